@@ -1,0 +1,105 @@
+// The forms layer's own rules, whatever the backend.
+#include "design.h"
+#include "fake_runtime.h"
+#include "forms.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+TEST(NumberText, WholeNumbersArePlainDigits)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0, "0"}, {5000, "5000"}, {400000, "400000"}, {1000000, "1000000"}, {123456789012, "123456789012"},
+        {-1, "-1"}, {2.5, "2.5"},
+    };
+    for (auto [value, text] : cases)
+        EXPECT_EQ(forms::Runtime::text(value), text) << value;
+}
+
+TEST(NumberText, DecimalTextReadsAsItsValue)
+{
+    fake::Runtime rt;
+    const std::pair<const char*, double> cases[] = {
+        {"0", 0}, {"1", 1}, {"395000", 395000}, {" 42 ", 42}, {"1e6", 1e6}, {"-5000", -5000},
+    };
+    for (auto [text, value] : cases)
+        EXPECT_EQ(rt.number(text), value) << text;
+}
+
+TEST(NumberText, TextThatIsNoNumberIsARunTimeError)
+{
+    fake::Runtime rt;
+    for (const char* text : {"", " ", "abc", "12abc", "1,000", "0x10"}) {
+        try {
+            rt.number(text);
+            ADD_FAILURE() << '"' << text << "\" read as a number";
+        } catch (const fake::Ended& e) {
+            EXPECT_EQ(e.status, 1);
+            EXPECT_NE(std::string(e.what()).find(text), std::string::npos);
+        }
+    }
+}
+
+struct TwoBoxes : forms::Form {
+    forms::TextBox a{*this, "a"}, b{*this, "b"};
+};
+
+TEST(TextBox, ADifferentTextRunsTheChangeNestedTheSameTextNothing)
+{
+    TwoBoxes f;
+    std::vector<std::string> seen;
+    f.a.on_change = [&] {
+        seen.push_back("a=" + f.a.text());
+        f.b.set_text(f.a.text() + "!");
+        seen.push_back("a done");
+    };
+    f.b.on_change = [&] { seen.push_back("b=" + f.b.text()); };
+    f.a.set_text("1");
+    seen.push_back("set returned");
+    f.a.set_text("1");
+    EXPECT_EQ(seen, (std::vector<std::string>{"a=1", "b=1!", "a done", "set returned"}));
+}
+
+struct Group : forms::Form {
+    forms::OptionButton x{*this, "x"}, y{*this, "y"}, z{*this, "z"};
+};
+
+TEST(OptionButton, OneTrueClearsTheOthers)
+{
+    Group g;
+    g.x.set_value(true);
+    g.z.set_value(true);
+    EXPECT_FALSE(g.x.value());
+    EXPECT_FALSE(g.y.value());
+    EXPECT_TRUE(g.z.value());
+    g.z.set_value(false);
+    EXPECT_FALSE(g.x.value() || g.y.value() || g.z.value());
+}
+
+TEST(Design, HoldsEveryControlOnceWithinTheClientArea)
+{
+    const auto& w = forms::design::window();
+    std::set<std::pair<std::string, int>> names;
+    for (const auto& c : forms::design::controls()) {
+        EXPECT_TRUE(names.insert({c.name, c.index}).second) << c.name;
+        // Every place falls on a whole pixel at 96 dpi.
+        for (int v : {c.left, c.top, c.width, c.height, c.x1, c.y1, c.x2, c.y2})
+            EXPECT_EQ(v % 15, 0) << c.name;
+        if (c.kind != forms::Kind::label) {  // the double-click spot reaches below
+            EXPECT_LE(c.top + c.height, w.client_height) << c.name;
+        }
+        EXPECT_LE(c.left + c.width, w.client_width) << c.name;
+    }
+    EXPECT_EQ(names.size(), 37u);
+}
+
+struct MissingOne : forms::Form {
+    forms::TextBox Text1{*this, "Text1"};
+};
+
+TEST(Design, AFormThatDriftedFromTheDesignIsRefused)
+{
+    MissingOne f;
+    EXPECT_THROW(forms::design::apply(f), std::logic_error);
+}

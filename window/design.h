@@ -1,0 +1,76 @@
+// The window's design: the window's settings and its 37 controls, in
+// twips (1440 to the inch, 15 to a pixel at 96 dpi), as the backends build
+// them.  No toolkit here: the data serves every backend and the tests.
+#pragma once
+
+#include "forms.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace forms::design {
+
+// A colour with the top bit clear is RGB, red in the lowest byte; with the
+// top bit set its lowest byte indexes the desktop's system colours.
+using Colour = std::uint32_t;
+constexpr Colour scroll_bars = 0x80000000, desktop = 0x80000001, window_background = 0x80000005,
+                 window_text = 0x80000008, highlight_text = 0x8000000E, button_face = 0x8000000F,
+                 button_text = 0x80000012;
+constexpr bool is_system(Colour c) { return (c & 0x80000000u) != 0; }
+
+struct Font {
+    const char* face = "MS Sans Serif";
+    double points = 8.25;
+    int weight = 400;
+    int charset = 0;
+};
+
+// Built into the program, not read at run time.
+enum class Art { none, globe, startup, heart };
+
+enum class Pointer { normal, crosshair };
+
+struct Window {
+    const char* caption;
+    int client_width, client_height;  // twips
+    int left, top;                    // the client area's corner on the screen, twips
+    bool max_button, min_button;      // the frame is fixed: never resized
+    Pointer pointer;
+    Art icon;
+};
+
+struct Control {
+    Kind kind;
+    const char* name;
+    int index = -1;                           // member of a control array
+    int left = 0, top = 0, width = 0, height = 0;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;        // a line's two ends
+    int tab = -1;                             // place in the tab order; -1 for none
+    const char* text = "";                    // caption, or a text box's text
+    Font font = {};
+    std::optional<Colour> fore = {}, back = {};  // unset: the kind's default
+    bool visible = true, enabled = true;
+    bool locked = false;    // a text box the player cannot type into
+    int border = 0;         // 1: a fixed single border
+    bool stretch = false;   // an image scaled to fill its box
+    Art picture = Art::none;
+    int interval = 0;       // a timer's, in milliseconds
+};
+
+const Window& window();
+std::span<const Control> controls();
+
+// The kind's default colours, where the design sets none.
+Colour fore(const Control& c);
+Colour back(const Control& c);
+
+// Twips to pixels at `dpi` dots per inch.
+constexpr int pixels(int twips, int dpi = 96) { return twips * dpi / 1440; }
+
+// Gives every control of `form` its design value, as the run time does
+// before it raises the load event.  Throws std::logic_error when the form
+// and the design do not hold the same controls, so that neither can drift.
+void apply(Form& form);
+
+}  // namespace forms::design
