@@ -1,0 +1,39 @@
+// Draws the game's pictures into the folder given, as the files the game loads.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "bmp_file.h"
+#include "ico_file.h"
+#include "pictures.h"
+
+namespace {
+
+bool write(const std::filesystem::path& path, const Bytes& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        std::cerr << "draw_art: cannot write " << path << '\n';
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: draw_art <folder>\n";
+        return 2;
+    }
+    const std::filesystem::path dir = argv[1];
+    const bool ok = write(dir / "startup.bmp", bmp_file(startup_picture())) &&
+                    write(dir / "nowuzzet.bmp", bmp_file(empty_cell())) &&
+                    write(dir / "wuzzet.bmp", bmp_file(wuzzet_cell())) &&
+                    write(dir / "win.bmp", bmp_file(win_cell())) &&
+                    write(dir / "globe.ico", ico_file(globe_icon(32), globe_icon(16))) &&
+                    write(dir / "heart.ico", ico_file(heart_icon(32), heart_icon(16)));
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,16 @@
+// The game's pictures.
+#pragma once
+
+#include "canvas.h"
+
+// 140 x 129: the Wuzzet rising out of its hole under the title.
+Canvas startup_picture();
+
+// 41 x 41 cells of the grid.
+Canvas empty_cell();
+Canvas wuzzet_cell();
+Canvas win_cell();
+
+// Square icons, 32 or 16 pixels, in the sixteen palette colours.
+Canvas globe_icon(int size);
+Canvas heart_icon(int size);

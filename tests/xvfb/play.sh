@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# One played game in a real window: a hit, a miss that takes a heart, the
+# cheat to the finish, the rules, and leaving.
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+
+grey="#C0C0C0"
+game_start
+probe_init
+
+step "Go!, then a hit on the Wuzzet: no box, its cell empties"
+click 208 36
+answer_box Return "Level 1"
+hit=""
+for try in 1 2 3; do
+  within probe_cell || fail "no Wuzzet after a tick"
+  n=$(probe_cell) || continue
+  click_cell "$n"
+  sleep 0.3
+  if no_box; then hit=$n; break; fi
+  # The Wuzzet jumped between the look and the click: a miss, answered.
+  answer_box Return "missed it!"
+done
+[ -n "$hit" ] || fail "three tries and no hit"
+shot "$SCRATCH/hit.png"
+cell_is "$SCRATCH/hit.png" "$hit" nowuzzet.bmp || fail "the hit cell still shows the Wuzzet"
+
+step "a second click on the cell just hit misses, and a heart goes"
+area_is 224 216 24 16 "$grey" && fail "the third heart is already gone"
+click_cell "$hit"
+answer_box Return "missed it!"
+# A hit cell clears at once; the next tick may have brought the Wuzzet back.
+within area_is 224 216 24 16 "$grey" || fail "the third heart still shows"
+
+step "the cheat, answered Yes, finishes the game: win pictures in every cell"
+dblclick 12 266
+answer_box y "Active Cheat?"
+answer_box Return "You finished the game!!!"
+answer_box Return "you made 400,000 points"
+sleep 0.3
+shot "$SCRATCH/finished.png"
+[ "$(cells_showing "$SCRATCH/finished.png" win.bmp)" = "1 2 3 4 5 6 7 8 9" ] || fail "not every cell shows the win picture"
+area_is 224 216 24 16 "$grey" && fail "the hearts did not come back"
+
+step "Help tells seven rules, one box each"
+click 60 260
+for rule in 1 2 3 4 5 6 7; do answer_box Return "rule $rule"; done
+sleep 0.3
+no_box || fail "an eighth box"
+
+step "exit asks; No stays, Yes ends the program at once"
+click 204 260
+answer_box n "Leave Mr. Wuzzet Alone !? (No)"
+sleep 0.3
+game_running || fail "No ended the program"
+click 204 260
+answer_box y "Leave Mr. Wuzzet Alone !? (Yes)"
+game_ends_with 0
+echo "play: hit cell $hit"
