@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make
   qt6-base-dev
-  fonts-comic-neue
+  fonts-comic-neue fonts-liberation
   libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-utils imagemagick
 )

@@ -12,7 +12,11 @@ class Generator {
 public:
     // `micros` is the time of day in microseconds, so that two reseeds a
     // tick apart start from different states.
-    void reseed(std::uint64_t micros) { engine_.seed(std::seed_seq{std::uint32_t(micros), std::uint32_t(micros >> 32)}); }
+    void reseed(std::uint64_t micros)
+    {
+        std::seed_seq seq{std::uint32_t(micros), std::uint32_t(micros >> 32)};
+        engine_.seed(seq);
+    }
 
     // 0 <= r < 1 strictly: 24 random bits over 2^24, exact in a float.
     float draw() { return float(engine_() >> 8) / 16777216.0f; }

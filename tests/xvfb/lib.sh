@@ -18,9 +18,14 @@ within() {
 
 window_named() { xdotool search --onlyvisible --name "$1" | head -n 1; }
 
-game_start() {
-  (cd "$PICTURES" && exec $GAME) &
+# Starts the game in PICTURES; what it says on standard error is kept too.
+game_launch() {
+  (cd "$PICTURES" && exec $GAME 2> >(tee "$SCRATCH/stderr" >&2)) &
   GAME_PID=$!
+}
+
+game_start() {
+  game_launch
   within window_named '^   Mr\. Wuzzet$' || fail "the window did not open"
   MAIN=$(window_named '^   Mr\. Wuzzet$')
   eval "$(xdotool getwindowgeometry --shell "$MAIN")"

@@ -1,0 +1,74 @@
+// What the Qt backend's tests share: a game-less window opened on the
+// backend, a way to answer the next message box, and picture files.
+#pragma once
+
+#include "design_form.h"
+#include "qt/runtime.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// The design's window on the Qt backend, every control at its design value.
+class QtWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = &rt.open(form);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+
+    template <class W = QWidget>
+    W* widget(const QString& name) const
+    {
+        W* w = window->findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+
+    // The middle of the part of `w` that lies inside the window.
+    QPoint middle_of(const QWidget* w) const
+    {
+        return (QRect(w->mapTo(window, QPoint(0, 0)), w->size()) & window->rect()).center();
+    }
+
+    forms::qt::Runtime rt;
+    DesignForm form;
+    QWidget* window = nullptr;
+};
+
+// Runs `act` once the next message box is open: the box waits in its own
+// event loop, so a test can only reach it from there.
+inline void on_next_box(std::function<void(QMessageBox&)> act)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(*box);
+        }
+    });
+    poll->start(5);
+}
+
+// A key as the player presses it on the box: to the button with the focus.
+inline void press(QMessageBox& box, Qt::Key key)
+{
+    QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, key);
+}
+
+// A BMP file of one colour in the working directory.
+inline void write_bmp(const QString& file, QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    ASSERT_TRUE(image.save(file, "BMP"));
+}

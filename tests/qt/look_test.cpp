@@ -1,0 +1,99 @@
+// The design's fonts, through their Debian substitutes, hold every caption
+// whole; the images stretch their pictures.
+#include "fixture.h"
+
+#include "qt/art.h"
+#include "qt/stretch_image.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+struct Caption {
+    const char* control;
+    const char* text;
+    const char* family;
+    int pixel_size;
+    bool bold;
+};
+
+TEST_F(QtWindow, CaptionsShowWholeInTheirFonts)
+{
+    for (const Caption& c : {
+             Caption{"go", "Go!", "Comic Neue", 13, false},
+             Caption{"Command3", "Reset", "Comic Neue", 13, false},
+             Caption{"Command1", "Help", "Comic Neue", 11, false},
+             Caption{"Command2", "exit", "Comic Neue", 11, false},
+             Caption{"Label3", " Beginer", "Comic Neue", 12, false},
+             Caption{"Label4", " Advanced", "Comic Neue", 12, false},
+             Caption{"Label5", " Master", "Comic Neue", 12, false},
+             Caption{"Label1(2)", "Level", "Liberation Sans", 13, true},
+             Caption{"Label1(0)", "Score", "Liberation Sans", 13, true},
+             Caption{"Label1(1)", "Lifes", "Liberation Sans", 13, true},
+             Caption{"txt_score", "400000", "Liberation Sans", 11, false},
+         }) {
+        SCOPED_TRACE(c.control);
+        QWidget* w = widget(c.control);
+        const QFontInfo info(w->font());
+        EXPECT_EQ(info.family(), c.family) << "is its Debian font package installed?";
+        EXPECT_EQ(info.pixelSize(), c.pixel_size);
+        EXPECT_EQ(info.bold(), c.bold);
+
+        QRect room = w->rect();
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            QStyleOptionButton option;
+            option.initFrom(b);
+            room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+        }
+        const QFontMetrics m(w->font());
+        EXPECT_LE(m.horizontalAdvance(c.text), room.width());
+        EXPECT_LE(m.height(), room.height());
+    }
+}
+
+TEST(QtArt, IsBuiltIntoTheProgram)
+{
+    using forms::design::Art;
+    EXPECT_EQ(forms::qt::art(Art::startup).size(), QSize(140, 129));
+    EXPECT_EQ(forms::qt::art(Art::heart).size(), QSize(32, 32)) << "the larger of the icon's two";
+    EXPECT_FALSE(forms::qt::icon(Art::globe).isNull());
+}
+
+// Four quarters of four colours, 140 x 129 as the start-up picture.
+QImage quarters()
+{
+    QImage image(140, 129, QImage::Format_RGB32);
+    for (int y = 0; y < 129; ++y)
+        for (int x = 0; x < 140; ++x)
+            image.setPixelColor(x, y, x < 70 ? (y < 64 ? Qt::red : Qt::green) : (y < 64 ? Qt::blue : Qt::yellow));
+    return image;
+}
+
+TEST(QtStretchImage, FillsItsBoxWidthAndHeightEachOnTheirOwn)
+{
+    struct Case {
+        std::optional<QColor> border;
+        QSize size;
+    };
+    for (const Case& c : {Case{{}, {121, 121}}, Case{QColor(Qt::black), {25, 17}}, Case{{}, {300, 40}}}) {
+        forms::qt::StretchImage w(quarters(), c.border, nullptr);
+        w.resize(c.size);
+        const QImage shot = w.grab().toImage();
+        const int dpr = int(w.devicePixelRatio());
+        const int b = c.border ? dpr : 0;
+        const int right = shot.width() - 1 - b, bottom = shot.height() - 1 - b;
+        SCOPED_TRACE(testing::Message() << c.size.width() << " x " << c.size.height());
+        EXPECT_EQ(shot.size(), c.size * dpr);
+        EXPECT_EQ(shot.pixelColor(b, b), QColor(Qt::red));
+        EXPECT_EQ(shot.pixelColor(right, b), QColor(Qt::blue));
+        EXPECT_EQ(shot.pixelColor(b, bottom), QColor(Qt::green));
+        EXPECT_EQ(shot.pixelColor(right, bottom), QColor(Qt::yellow));
+        if (c.border) {
+            for (QPoint edge : {QPoint(0, 0), QPoint(shot.width() - 1, shot.height() / 2),
+                                QPoint(shot.width() / 2, shot.height() - 1)})
+                EXPECT_EQ(shot.pixelColor(edge), QColor(Qt::black));
+        }
+    }
+}

@@ -1,0 +1,73 @@
+// The timer ticks while enabled at its interval, and drops its ticks while
+// a message box waits.  Paces are told apart by far, never measured.
+#include "fixture.h"
+
+using forms::Timer;
+
+namespace {
+
+constexpr int fast = 5;          // ms: many ticks in any wait below
+constexpr int never = 3'600'000;  // ms: no tick in any wait below
+constexpr int quiet = 300;        // ms to see that no tick comes
+constexpr int patience = 5000;    // ms to wait for a tick that must come
+
+}  // namespace
+
+class TimerTest : public QtWindow {
+protected:
+    void SetUp() override
+    {
+        QtWindow::SetUp();
+        timer().on_timer = [this] { ++ticks; };
+    }
+    Timer& timer() { return form.get<Timer>("Timer1"); }
+    bool ticks_come()
+    {
+        const int before = ticks;
+        return QTest::qWaitFor([&] { return ticks >= before + 3; }, patience);
+    }
+    bool no_tick_comes()
+    {
+        const int before = ticks;
+        QTest::qWait(quiet);
+        return ticks == before;
+    }
+    int ticks = 0;
+};
+
+TEST_F(TimerTest, TicksWhileEnabledAtTheNewPaceAndStopsWhenDisabled)
+{
+    EXPECT_TRUE(no_tick_comes()) << "disabled by the design";
+
+    timer().set_interval(fast);
+    timer().set_enabled(true);
+    EXPECT_TRUE(ticks_come());
+
+    timer().set_interval(never);
+    EXPECT_TRUE(no_tick_comes()) << "the new interval applies from the set on";
+
+    timer().set_interval(fast);
+    EXPECT_TRUE(ticks_come());
+
+    timer().set_enabled(false);
+    EXPECT_TRUE(no_tick_comes());
+}
+
+TEST_F(TimerTest, NoTickWhileAMessageBoxWaits)
+{
+    timer().set_interval(fast);
+    timer().set_enabled(true);
+    ASSERT_TRUE(ticks_come());
+
+    bool quiet_while_open = false;
+    on_next_box([&](QMessageBox& box) {
+        quiet_while_open = no_tick_comes();
+        press(box, Qt::Key_Return);
+    });
+    rt.msgbox("level 2");
+
+    EXPECT_TRUE(quiet_while_open);
+    EXPECT_TRUE(timer().enabled());
+    EXPECT_EQ(timer().interval(), fast);
+    EXPECT_TRUE(ticks_come()) << "the ticks come again once the box is closed";
+}

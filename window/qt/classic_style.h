@@ -1,0 +1,18 @@
+// Qt's built-in "Windows" style, with the two bevels of the classic look,
+// raised buttons and sunken text boxes, drawn in logical pixels: Qt draws
+// them in device pixels, so at twice the scale they came out half as thick
+// with a gap inside.
+#pragma once
+
+#include <QProxyStyle>
+
+namespace forms::qt {
+
+class ClassicStyle : public QProxyStyle {
+public:
+    ClassicStyle();
+    void drawPrimitive(PrimitiveElement pe, const QStyleOption* option, QPainter* p,
+                       const QWidget* widget = nullptr) const override;
+};
+
+}  // namespace forms::qt

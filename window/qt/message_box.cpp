@@ -1,0 +1,38 @@
+#include "message_box.h"
+
+#include <QMessageBox>
+
+namespace forms::qt {
+namespace {
+
+const QString title = QStringLiteral("MrWuzzet");
+
+}  // namespace
+
+int message_box(QWidget* parent, const std::string& prompt, Buttons buttons)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, QString::fromStdString(prompt), QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    if (buttons == Buttons::yes_no) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+    }
+    box.exec();
+    if (buttons == Buttons::ok)
+        return answer_ok;
+    return box.clickedButton() == box.button(QMessageBox::Yes) ? answer_yes : answer_no;
+}
+
+void error_box(QWidget* parent, const std::string& message)
+{
+    QMessageBox box(QMessageBox::Critical, title, QString::fromStdString(message), QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+}  // namespace forms::qt

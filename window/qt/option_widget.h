@@ -1,0 +1,23 @@
+// An option button whose checked state is the control's Value: a click
+// sets the Value true through the control, which clears the other buttons
+// of the group; a click on the checked one keeps it checked.
+#pragma once
+
+#include "forms.h"
+
+#include <QRadioButton>
+
+namespace forms::qt {
+
+class OptionWidget : public QRadioButton {
+public:
+    OptionWidget(OptionButton& control, QWidget* parent);
+
+protected:
+    void nextCheckState() override;
+
+private:
+    OptionButton& control_;
+};
+
+}  // namespace forms::qt

@@ -1,0 +1,28 @@
+#include "stretch_image.h"
+
+#include <QPainter>
+
+namespace forms::qt {
+
+StretchImage::StretchImage(QImage image, std::optional<QColor> border, QWidget* parent)
+    : QWidget(parent), image_(std::move(image)), border_(border)
+{
+    setCursor(Qt::ArrowCursor);
+}
+
+void StretchImage::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QRect inside = rect();
+    if (border_) {
+        // Filled, not stroked, so that it stays one logical pixel at any scale.
+        p.fillRect(inside.x(), inside.y(), inside.width(), 1, *border_);
+        p.fillRect(inside.x(), inside.bottom(), inside.width(), 1, *border_);
+        p.fillRect(inside.x(), inside.y(), 1, inside.height(), *border_);
+        p.fillRect(inside.right(), inside.y(), 1, inside.height(), *border_);
+        inside.adjust(1, 1, -1, -1);
+    }
+    p.drawImage(inside, image_);
+}
+
+}  // namespace forms::qt
