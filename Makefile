@@ -1,8 +1,9 @@
 # The two commands of the README, and the steps under them.
 BUILD ?= build
+PREFIX ?= /usr/local
 JOBS := $(shell nproc)
 
-.PHONY: run test build setup clean
+.PHONY: run test build setup clean install package
 
 run: build
 	cd assets && ../$(BUILD)/mrwuzzet
@@ -13,6 +14,12 @@ test: build
 build: setup
 	cmake -S . -B $(BUILD)
 	cmake --build $(BUILD) -j $(JOBS)
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cmake --build $(BUILD) --target package
 
 setup:
 	@tools/setup.sh

@@ -3,11 +3,14 @@
 #include "qt/runtime.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    forms::qt::Runtime rt;
+    // An install keeps the pictures at this place beside the program.
+    const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" + PICTURES_FROM_PROGRAM);
+    forms::qt::Runtime rt(installed.toStdString());
     Form1 form(rt);
     return rt.run(form);
 }

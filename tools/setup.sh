@@ -9,6 +9,7 @@ packages=(
   fonts-comic-neue fonts-liberation
   libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-utils imagemagick
+  desktop-file-utils appstream dpkg-dev file fontconfig
 )
 
 missing=()

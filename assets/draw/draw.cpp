@@ -1,10 +1,13 @@
-// Draws the game's pictures into the folder given, as the files the game loads.
+// Draws the game's pictures into the folder given, as the files the game loads,
+// and the globe for the desktop's menus into its icons/ folder.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string>
 
 #include "bmp_file.h"
 #include "ico_file.h"
+#include "png_file.h"
 #include "pictures.h"
 
 namespace {
@@ -35,5 +38,14 @@ int main(int argc, char** argv)
                     write(dir / "win.bmp", bmp_file(win_cell())) &&
                     write(dir / "globe.ico", ico_file(globe_icon(32), globe_icon(16))) &&
                     write(dir / "heart.ico", ico_file(heart_icon(32), heart_icon(16)));
-    return ok ? 0 : 1;
+    if (!ok) {
+        return 1;
+    }
+    std::filesystem::create_directories(dir / "icons");
+    for (int size : {16, 32, 48}) {
+        if (!write(dir / "icons" / ("globe-" + std::to_string(size) + ".png"), png_file(globe_icon(size)))) {
+            return 1;
+        }
+    }
+    return 0;
 }

@@ -11,6 +11,6 @@ Canvas empty_cell();
 Canvas wuzzet_cell();
 Canvas win_cell();
 
-// Square icons, 32 or 16 pixels, in the sixteen palette colours.
+// Square icons, 16, 32 or 48 pixels, in the sixteen palette colours.
 Canvas globe_icon(int size);
 Canvas heart_icon(int size);

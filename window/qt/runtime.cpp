@@ -7,13 +7,17 @@
 #include "window.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace forms::qt {
 
-Runtime::Runtime() { install_look(); }
+Runtime::Runtime(std::string installed_pictures) : installed_pictures_(std::move(installed_pictures))
+{
+    install_look();
+}
 
 Runtime::~Runtime() = default;
 
@@ -48,8 +52,16 @@ Picture Runtime::load_picture(const std::string& file)
 {
     std::string why;
     auto bitmap = read_bitmap(file, why);
-    if (!bitmap)
+    if (!bitmap) {
+        // Started from a folder of its own, the player needs to know where
+        // the pictures are.
+        const QDir installed(QString::fromStdString(installed_pictures_));
+        if (!installed_pictures_.empty() && installed.exists(QString::fromStdString(file)) &&
+            installed.canonicalPath() != QDir::current().canonicalPath())
+            why += "\nThe game's pictures are installed in " + installed_pictures_ +
+                   ": start the game from its menu entry, or in that folder.";
         error(why);
+    }
     return bitmap;
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
 namespace forms::qt {
 
@@ -16,7 +17,9 @@ class Window;
 class Runtime : public forms::Runtime {
 public:
     // Needs the QApplication; installs the classic look for the program.
-    Runtime();
+    // `installed_pictures`, where an install put the pictures, is named to
+    // the player when a picture cannot be loaded from the working folder.
+    explicit Runtime(std::string installed_pictures = {});
     ~Runtime() override;
 
     int run(Form& form) override;
@@ -39,6 +42,7 @@ private:
     // Message boxes open now.  The game's procedures are not written to be
     // entered again while one of them waits on a box, so ticks are dropped.
     int boxes_open_ = 0;
+    std::string installed_pictures_;
 };
 
 }  // namespace forms::qt

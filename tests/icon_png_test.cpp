@@ -1,0 +1,264 @@
+// The desktop's icons of the game, read back as an icon theme would: PNG
+// chunks and checksums, the zlib stream of stored blocks, and the pixels,
+// which at 16 and 32 must be the window icon's own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes read_asset(const std::string& name)
+{
+    std::ifstream in(std::string(ASSETS_DIR) + "/" + name, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string globe_png(int size) { return "icons/globe-" + std::to_string(size) + ".png"; }
+
+std::uint32_t be32(const Bytes& b, std::size_t at)
+{
+    return std::uint32_t(b.at(at)) << 24 | b.at(at + 1) << 16 | b.at(at + 2) << 8 | b.at(at + 3);
+}
+std::uint32_t le16(const Bytes& b, std::size_t at) { return b.at(at) | b.at(at + 1) << 8; }
+std::uint32_t le32(const Bytes& b, std::size_t at) { return le16(b, at) | le16(b, at + 2) << 16; }
+
+std::uint32_t crc32(const Bytes& b, std::size_t from, std::size_t to)
+{
+    std::uint32_t c = 0xffffffffu;
+    for (std::size_t i = from; i < to; ++i) {
+        c ^= b.at(i);
+        for (int k = 0; k < 8; ++k) {
+            c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+        }
+    }
+    return ~c;
+}
+
+struct Chunk {
+    std::string type;
+    Bytes data;
+};
+
+// The chunks after the signature; a chunk whose checksum is wrong fails the test.
+std::vector<Chunk> chunks(const Bytes& b)
+{
+    std::vector<Chunk> out;
+    std::size_t at = 8;
+    while (at + 12 <= b.size()) {
+        const std::uint32_t length = be32(b, at);
+        const std::size_t data = at + 8;
+        if (data + length + 4 > b.size()) {
+            ADD_FAILURE() << "chunk at " << at << " runs past the end";
+            break;
+        }
+        EXPECT_EQ(be32(b, data + length), crc32(b, at + 4, data + length)) << "chunk at " << at;
+        out.push_back({std::string(b.begin() + at + 4, b.begin() + data),
+                       Bytes(b.begin() + data, b.begin() + data + length)});
+        at = data + length + 4;
+    }
+    EXPECT_EQ(at, b.size()) << "bytes after the last chunk";
+    return out;
+}
+
+// Inflates a zlib stream made of stored blocks, the only kind the drawing
+// program writes, and checks its Adler-32.
+Bytes inflate_stored(const Bytes& z)
+{
+    EXPECT_EQ(z.at(0) & 0x0f, 8) << "not deflate";
+    EXPECT_EQ((z.at(0) << 8 | z.at(1)) % 31, 0) << "header check";
+    EXPECT_EQ(z.at(1) & 0x20, 0) << "a preset dictionary";
+    Bytes out;
+    std::size_t at = 2;
+    for (bool last = false; !last;) {
+        const std::uint8_t head = z.at(at);
+        last = head & 1;
+        EXPECT_EQ(head >> 1, 0) << "not a stored block at " << at;
+        const std::uint32_t n = le16(z, at + 1);
+        EXPECT_EQ(le16(z, at + 3), ~n & 0xffff) << "block length check";
+        out.insert(out.end(), z.begin() + at + 5, z.begin() + at + 5 + n);
+        at += 5 + n;
+    }
+    std::uint32_t a = 1, s = 0;
+    for (std::uint8_t byte : out) {
+        a = (a + byte) % 65521;
+        s = (s + a) % 65521;
+    }
+    EXPECT_EQ(be32(z, at), s << 16 | a) << "Adler-32";
+    EXPECT_EQ(at + 4, z.size()) << "bytes after the stream";
+    return out;
+}
+
+struct Rgba {
+    int r, g, b, a;
+    auto operator<=>(const Rgba&) const = default;
+};
+
+void PrintTo(const Rgba& p, std::ostream* os) { *os << "rgba(" << p.r << "," << p.g << "," << p.b << "," << p.a << ")"; }
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgba> pixels;
+    Rgba at(int x, int y) const { return pixels.at(static_cast<std::size_t>(y) * width + x); }
+};
+
+// The whole file checked on the way: signature, header, chunk order, rows.
+Image decode(const Bytes& b)
+{
+    const Bytes signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    EXPECT_TRUE(b.size() >= signature.size() && std::equal(signature.begin(), signature.end(), b.begin()));
+    const std::vector<Chunk> all = chunks(b);
+    Image image;
+    if (all.size() < 3 || all.front().type != "IHDR" || all.back().type != "IEND") {
+        ADD_FAILURE() << "not IHDR ... IEND";
+        return image;
+    }
+    const Bytes& h = all.front().data;
+    EXPECT_EQ(h.size(), 13u);
+    image.width = static_cast<int>(be32(h, 0));
+    image.height = static_cast<int>(be32(h, 4));
+    // 8-bit RGBA, deflate, the standard filters, not interlaced.
+    EXPECT_EQ(std::vector<int>(h.begin() + 8, h.end()), (std::vector<int>{8, 6, 0, 0, 0}));
+    EXPECT_TRUE(all.back().data.empty());
+
+    Bytes stream;
+    for (std::size_t i = 1; i + 1 < all.size(); ++i) {
+        EXPECT_EQ(all[i].type, "IDAT");
+        stream.insert(stream.end(), all[i].data.begin(), all[i].data.end());
+    }
+    const Bytes rows = inflate_stored(stream);
+    const std::size_t row = 1 + 4 * static_cast<std::size_t>(image.width);
+    EXPECT_EQ(rows.size(), row * image.height);
+    if (rows.size() != row * image.height) {
+        return image;
+    }
+    for (int y = 0; y < image.height; ++y) {
+        const std::size_t r = y * row;
+        EXPECT_EQ(rows[r], 0) << "row " << y << " is filtered";
+        for (int x = 0; x < image.width; ++x) {
+            const std::size_t p = r + 1 + 4 * x;
+            image.pixels.push_back({rows[p], rows[p + 1], rows[p + 2], rows[p + 3]});
+        }
+    }
+    return image;
+}
+
+constexpr std::array<std::array<int, 3>, 16> palette{{{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+                                                      {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+                                                      {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                                                      {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}}};
+
+class GlobePng : public ::testing::TestWithParam<int> {};
+
+TEST_P(GlobePng, IsAnRgbaImageOfItsSize)
+{
+    const Bytes b = read_asset(globe_png(GetParam()));
+    ASSERT_GT(b.size(), 8u);
+    const Image image = decode(b);
+    EXPECT_EQ(image.width, GetParam());
+    EXPECT_EQ(image.height, GetParam());
+    // The end chunk's checksum is the same in every PNG.
+    EXPECT_EQ(Bytes(b.end() - 12, b.end()), (Bytes{0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82}));
+}
+
+TEST_P(GlobePng, IsARoundGlobeOnAClearGround)
+{
+    const Image image = decode(read_asset(globe_png(GetParam())));
+    ASSERT_EQ(image.pixels.size(), static_cast<std::size_t>(GetParam() * GetParam()));
+    const int last = GetParam() - 1;
+    for (const auto& [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}}) {
+        EXPECT_EQ(image.at(x, y), (Rgba{0, 0, 0, 0})) << x << "," << y;
+    }
+    int opaque = 0;
+    for (const Rgba& p : image.pixels) {
+        opaque += p.a != 0;
+    }
+    // A disc fills about pi/4 of its square.
+    EXPECT_NEAR(double(opaque) / image.pixels.size(), 3.14159 / 4, 0.05);
+}
+
+// The same look at every size: no blended edges, only the icons' colours.
+TEST_P(GlobePng, HasHardEdgesInPaletteColours)
+{
+    const Image image = decode(read_asset(globe_png(GetParam())));
+    ASSERT_FALSE(image.pixels.empty());
+    for (const Rgba& p : image.pixels) {
+        ASSERT_TRUE(p.a == 0 || p.a == 255) << p.a;
+        if (p.a == 255) {
+            ASSERT_NE(std::find(palette.begin(), palette.end(), std::array{p.r, p.g, p.b}), palette.end())
+                << p.r << "," << p.g << "," << p.b;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GlobePng, ::testing::Values(16, 32, 48));
+
+// The window icon's image of that size, as pixels: palette colours where
+// the mask is clear, nothing where it is set.
+Image ico_image(const Bytes& b, int size)
+{
+    Image image{size, size, {}};
+    for (std::uint32_t i = 0; i < le16(b, 4); ++i) {
+        const std::size_t entry = 6 + 16 * i;
+        if (b.at(entry) != size) {
+            continue;
+        }
+        const std::size_t colours = le32(b, entry + 12) + 40 + 64;
+        const std::size_t mask = colours + static_cast<std::size_t>(size) * size / 2;
+        const int mask_row = (size + 31) / 32 * 4;
+        for (int y = 0; y < size; ++y) {
+            const int row = size - 1 - y;  // stored bottom up
+            for (int x = 0; x < size; ++x) {
+                if (b.at(mask + row * mask_row + x / 8) & (0x80 >> (x % 8))) {
+                    image.pixels.push_back({0, 0, 0, 0});
+                    continue;
+                }
+                const std::uint8_t pair = b.at(colours + row * (size / 2) + x / 2);
+                const auto& c = palette[x % 2 ? pair & 0x0f : pair >> 4];
+                image.pixels.push_back({c[0], c[1], c[2], 255});
+            }
+        }
+    }
+    return image;
+}
+
+class GlobePngOfTheWindowIcon : public ::testing::TestWithParam<int> {};
+
+// The menus and the window's own frame show the same globe.
+TEST_P(GlobePngOfTheWindowIcon, EqualsItPixelForPixel)
+{
+    const int size = GetParam();
+    const Image png = decode(read_asset(globe_png(size)));
+    const Image ico = ico_image(read_asset("globe.ico"), size);
+    ASSERT_EQ(ico.pixels.size(), static_cast<std::size_t>(size * size));
+    ASSERT_EQ(png.pixels.size(), ico.pixels.size());
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            ASSERT_EQ(png.at(x, y), ico.at(x, y)) << x << "," << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GlobePngOfTheWindowIcon, ::testing::Values(16, 32));
+
+std::set<Rgba> colours(const Image& image) { return {image.pixels.begin(), image.pixels.end()}; }
+
+// Drawn at its own size, the large globe still has the sea, the land, their
+// shadowed sides and the highlight.
+TEST(LargeGlobePng, UsesTheColoursOfTheWindowIconsGlobe)
+{
+    EXPECT_EQ(colours(decode(read_asset(globe_png(48)))), colours(decode(read_asset(globe_png(32)))));
+}
+
+}  // namespace
