@@ -8,8 +8,13 @@ JOBS := $(shell nproc)
 run: build
 	cd assets && ../$(BUILD)/mrwuzzet
 
+# Every test, then the unit and backend tests again with AddressSanitizer
+# and UndefinedBehaviorSanitizer watching.
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	cmake -S . -B $(BUILD)-sanitize -DMRWUZZET_SANITIZE=ON
+	cmake --build $(BUILD)-sanitize -j $(JOBS)
+	ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS) -LE "xvfb|wine" -E "^(install|package)_"
 
 build: setup
 	cmake -S . -B $(BUILD)

@@ -2,7 +2,7 @@
 # real X input through xdotool, screenshots through ImageMagick.
 # GAME is the command that starts the game; PICTURES the folder it plays in.
 
-WAIT=10  # seconds any one thing may take before the scenario fails
+WAIT=${WAIT:-10}  # seconds any one thing may take before the scenario fails
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "-- $*"; }
