@@ -70,6 +70,10 @@ TEST(LongPlay, TenThousandMovesKeepMemoryAndOpenFilesFlat)
         }
     }
     EXPECT_EQ(open_files(), files_warm);
-    EXPECT_LT(resident_kib() - rss_warm, 8 * 1024) << "KiB resident after warming up: " << rss_warm;
     EXPECT_EQ(form.Text1.text(), "10001");
+#ifndef __SANITIZE_ADDRESS__
+    // AddressSanitizer holds freed blocks back, so there the resident size
+    // tells nothing; its leak check at the end stands in.
+    EXPECT_LT(resident_kib() - rss_warm, 8 * 1024) << "KiB resident after warming up: " << rss_warm;
+#endif
 }
