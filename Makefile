@@ -26,6 +26,14 @@ install: build
 package: build
 	cmake --build $(BUILD) --target package
 
+# Speed, precision and memory beside their floors, as one table; headless.
+.PHONY: bench
+bench: setup
+	@tools/setup.sh bench
+	cmake -S . -B $(BUILD)
+	cmake --build $(BUILD) -j $(JOBS) --target benches
+	tests/xvfb/with_xvfb.sh bench/run.sh $(BUILD)
+
 setup:
 	@tools/setup.sh
 

@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing need;
 # does nothing when all are there.  Elsewhere it names them and stops.
+#   tools/setup.sh           the game and its tests
+#   tools/setup.sh bench     what `make bench` needs on top
 set -euo pipefail
 
-packages=(
-  cmake g++ make
-  qt6-base-dev
-  fonts-comic-neue fonts-liberation
-  libgtest-dev libgmock-dev
-  xvfb xauth xdotool x11-utils imagemagick
-  desktop-file-utils appstream dpkg-dev file fontconfig
-)
+case "${1:-}" in
+  "") packages=(
+        cmake g++ make
+        qt6-base-dev
+        fonts-comic-neue fonts-liberation
+        libgtest-dev libgmock-dev
+        xvfb xauth xdotool x11-utils imagemagick
+        desktop-file-utils appstream dpkg-dev file fontconfig
+      ) ;;
+  bench) packages=(libbenchmark-dev libxdamage-dev) ;;
+  *) echo "usage: tools/setup.sh [bench]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

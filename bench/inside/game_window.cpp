@@ -1,0 +1,57 @@
+#include "game_window.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <xcb/xcb.h>
+
+namespace bench {
+
+GameWindow::GameWindow() : window_(rt_.open(form_))
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        throw std::runtime_error("the benchmarks need an X display");
+    x_ = x11->connection();
+    if (!QTest::qWaitForWindowExposed(&window_))
+        throw std::runtime_error("the game's window was never shown");
+    for (QWidget* w : window_.findChildren<QWidget*>())
+        w->installEventFilter(this);
+    // As go! shows them.
+    for (int n = 1; n <= 9; ++n) {
+        form_.cell(n).set_visible(true);
+        cells_.push_back(window_.findChild<QWidget*>(QStringLiteral("Picture%1").arg(n)));
+    }
+    until_on_screen(cells_);
+}
+
+void GameWindow::until_on_screen(const std::vector<QWidget*>& widgets)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    painted_.clear();
+    while (!std::all_of(widgets.begin(), widgets.end(), [this](const QWidget* w) { return painted_.count(w); })) {
+        if (Clock::now() > deadline)
+            throw std::runtime_error("a widget was never repainted");
+        QCoreApplication::processEvents();
+    }
+    // A round trip: the server has handled every request before it, the
+    // drawing of the repaint among them.
+    std::free(xcb_get_input_focus_reply(x_, xcb_get_input_focus(x_), nullptr));
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint)
+        painted_.insert(watched);
+    return false;
+}
+
+}  // namespace bench
