@@ -37,5 +37,15 @@ bench: setup
 setup:
 	@tools/setup.sh
 
+# The Windows program, cross-compiled: build-win32/mrwuzzet.exe.
+WIN32_BUILD ?= build-win32
+.PHONY: win32 setup-win32
+win32: setup-win32
+	cmake -S . -B $(WIN32_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
+	cmake --build $(WIN32_BUILD) -j $(JOBS)
+
+setup-win32:
+	@tools/setup.sh win32
+
 clean:
 	rm -rf $(BUILD)

@@ -3,6 +3,8 @@
 # does nothing when all are there.  Elsewhere it names them and stops.
 #   tools/setup.sh           the game and its tests
 #   tools/setup.sh bench     what `make bench` needs on top
+#   tools/setup.sh win32     the Windows program: the i686 cross compiler,
+#                            GoogleTest's source, and Wine with its 32-bit half
 set -euo pipefail
 
 case "${1:-}" in
@@ -15,21 +17,34 @@ case "${1:-}" in
         desktop-file-utils appstream dpkg-dev file fontconfig
       ) ;;
   bench) packages=(libbenchmark-dev libxdamage-dev) ;;
-  *) echo "usage: tools/setup.sh [bench]" >&2; exit 2 ;;
+  win32) architecture=i386
+         packages=(
+           g++-mingw-w64-i686 binutils-mingw-w64-i686
+           wine wine32:i386 fonts-wine
+           googletest
+           xvfb xauth xdotool x11-utils imagemagick
+         ) ;;
+  *) echo "usage: tools/setup.sh [bench|win32]" >&2; exit 2 ;;
 esac
+architecture=${architecture:-}
+have_architecture() { [ -z "$architecture" ] || dpkg --print-foreign-architectures 2>/dev/null | grep -qx "$architecture"; }
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ ${#missing[@]} -eq 0 ] && have_architecture && exit 0
 
 if ! command -v apt-get >/dev/null 2>&1; then
-  echo "Please install these packages (Debian names): ${missing[*]}" >&2
+  echo "Please install these packages (Debian names): ${missing[*]}${architecture:+, with the $architecture architecture}" >&2
   exit 1
 fi
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
+if ! have_architecture; then
+  echo "Enabling the $architecture architecture"
+  $sudo dpkg --add-architecture "$architecture"
+fi
 echo "Installing: ${missing[*]}"
 $sudo apt-get update -q
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -48,7 +48,8 @@ start_game() {
 peak() { awk '/^VmHWM/ {print $2}' "/proc/$GAME_PID/status"; }
 
 expect_error() {
-  local what=$1 folder=$2 box
+  local what=$1 folder box
+  folder=$(folder_name "$2")
   within window_named '^MrWuzzet$' || fail "$what: no error box"
   grep -qF "\"$file\"" "$SCRATCH/stderr" || fail "$what: standard error does not name $file"
   grep -qF "$folder" "$SCRATCH/stderr" || fail "$what: standard error does not name $folder"

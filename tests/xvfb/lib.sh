@@ -30,8 +30,27 @@ game_start() {
   MAIN=$(window_named '^   Mr\. Wuzzet$')
   eval "$(xdotool getwindowgeometry --shell "$MAIN")"
   ORIGIN_X=$X ORIGIN_Y=$Y CLIENT_W=$WIDTH CLIENT_H=$HEIGHT
+  # FRAMED: the game draws its own frame inside its X window (Wine with no
+  # window manager).  The client area is then the design's, and a fixed
+  # frame is as wide at the left, the right and the bottom.
+  if [ -n "${FRAMED:-}" ]; then
+    local border=$((248 - X))
+    [ "$border" -ge 0 ] && [ "$Y" -le 159 ] && [ $((X + WIDTH - 248 - 254)) -eq "$border" ] &&
+      [ $((Y + HEIGHT - 159 - 276)) -eq "$border" ] ||
+      fail "the framed window at $X,$Y size ${WIDTH}x$HEIGHT does not hold the client area at 248,159 size 254x276"
+    ORIGIN_X=248 ORIGIN_Y=159 CLIENT_W=254 CLIENT_H=276
+  fi
   # Let the first frame be painted before anything looks at it.
   sleep 0.5
+}
+
+# How the game names a folder of this machine: a Windows program under Wine
+# sees it on drive Z:.
+folder_name() {
+  case $GAME in
+    wine\ *) winepath -w "$1" ;;
+    *) echo "$1" ;;
+  esac
 }
 
 game_running() { kill -0 "$GAME_PID" 2>/dev/null; }
@@ -44,9 +63,16 @@ game_ends_with() {
   [ "$status" -eq "$1" ] || fail "the game ended with status $status, not $1"
 }
 
-# A click at a place of the client area, in pixels.
-click() { xdotool mousemove --sync $((ORIGIN_X + $1)) $((ORIGIN_Y + $2)) click 1; }
-dblclick() { xdotool mousemove --sync $((ORIGIN_X + $1)) $((ORIGIN_Y + $2)) click --repeat 2 --delay 80 1; }
+# The pointer to a place of the client area, in pixels.  xdotool's --sync
+# waits for the pointer to move, for seconds when it is there already.
+point_at() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  [ "$X,$Y" = "$((ORIGIN_X + $1)),$((ORIGIN_Y + $2))" ] || xdotool mousemove --sync $((ORIGIN_X + $1)) $((ORIGIN_Y + $2))
+}
+# A click at a place of the client area.
+click() { point_at "$1" "$2"; xdotool click 1; }
+dblclick() { point_at "$1" "$2"; xdotool click --repeat 2 --delay 80 1; }
 
 # The middle of cell n, 1 to 9.
 cell_x() { echo $((24 + 40 * (($1 - 1) % 3) + 20)); }

@@ -1,0 +1,130 @@
+// The design's fonts and colours on the desktop's, the built-in art.
+#include "window_fixture.h"
+
+#include "win32/art.h"
+#include "win32/look.h"
+
+#include <cstring>
+
+using forms::win32::face_for;
+using forms::win32::font_height;
+
+// CreateFont's height: the exact point size at the dpi, rounded, never
+// cut short (MulDiv on whole points would make 8.25 pt at 120 dpi 13).
+TEST(Win32Look, FontHeightIsThePointSizeAtTheDpi)
+{
+    struct Case {
+        double points;
+        int dpi, height;
+    };
+    for (const Case& c : {Case{8.25, 96, -11}, Case{9, 96, -12}, Case{9.75, 96, -13}, Case{8.25, 120, -14},
+                          Case{9.75, 120, -16}, Case{8.25, 144, -17}, Case{9.75, 192, -26}})
+        EXPECT_EQ(font_height(c.points, c.dpi), c.height) << c.points << " pt at " << c.dpi;
+}
+
+TEST(Win32Look, ColoursAreRgbOrTheDesktopsByIndex)
+{
+    using forms::win32::colour;
+    EXPECT_EQ(colour(0x00800000), RGB(0, 0, 128)) << "red in the lowest byte";
+    EXPECT_EQ(colour(0x000080FF), RGB(255, 128, 0));
+    for (int index : {0, 1, 5, 8, 14, 15, 18})
+        EXPECT_EQ(colour(0x80000000u | index), GetSysColor(index)) << index;
+}
+
+struct Caption {
+    const char* control;
+    int index;
+    const char* text;
+    const char* face;
+    int height, weight, charset;
+};
+
+// Each control in the design's font, as the desktop made it, holds its
+// caption whole.
+TEST_F(Win32Window, CaptionsShowWholeInTheirFonts)
+{
+    HDC dc = GetDC(window);
+    for (const Caption& c : {
+             Caption{"go", -1, "Go!", "Comic Sans MS", -13, 400, 0},
+             Caption{"Command3", -1, "Reset", "Comic Sans MS", -13, 400, 0},
+             Caption{"Command1", -1, "Help", "Comic Sans MS", -11, 400, 0},
+             Caption{"Command2", -1, "exit", "Comic Sans MS", -11, 400, 0},
+             Caption{"txt_score", -1, "400000", "MS Sans Serif", -11, 400, 0},
+             Caption{"beginer", -1, "", "MS Sans Serif", -11, 400, 0},
+         }) {
+        SCOPED_TRACE(c.control);
+        auto font = reinterpret_cast<HFONT>(SendMessageW(child(c.control), WM_GETFONT, 0, 0));
+        LOGFONTW asked{};
+        ASSERT_TRUE(font && GetObjectW(font, sizeof asked, &asked));
+        EXPECT_EQ(asked.lfHeight, c.height);
+        EXPECT_EQ(asked.lfWeight, c.weight);
+        EXPECT_EQ(asked.lfCharSet, c.charset);
+        EXPECT_EQ(std::wstring(asked.lfFaceName), face_for(c.face));
+
+        HGDIOBJ old = SelectObject(dc, font);
+        SIZE size;
+        const std::wstring text(c.text, c.text + std::strlen(c.text));
+        GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
+        SelectObject(dc, old);
+        RECT room;
+        GetClientRect(child(c.control), &room);
+        EXPECT_LE(size.cx, room.right - 6);
+        EXPECT_LE(size.cy, room.bottom);
+    }
+    ReleaseDC(window, dc);
+}
+
+// The faces the desktop lacks have stand-ins; those it has are asked for
+// by their own names.
+TEST(Win32Look, FacesAreTheDesignsWhereTheDesktopHasThem)
+{
+    for (const char* face : {"Comic Sans MS", "MS Sans Serif", "Courier New"}) {
+        const std::wstring got = face_for(face);
+        EXPECT_FALSE(got.empty());
+        if (got != std::wstring(face, face + std::strlen(face))) {
+            EXPECT_TRUE(got == L"Comic Neue" || got == L"Liberation Sans") << face;
+        }
+    }
+}
+
+TEST(Win32Art, IsBuiltIntoTheProgram)
+{
+    using forms::design::Art;
+    BITMAP startup{};
+    ASSERT_TRUE(GetObjectW(forms::win32::art_bitmap(Art::startup), sizeof startup, &startup));
+    EXPECT_EQ(startup.bmWidth, 140);
+    EXPECT_EQ(startup.bmHeight, 129);
+    for (Art icon : {Art::heart, Art::globe})
+        for (int size : {32, 16}) {
+            ICONINFO info{};
+            ASSERT_TRUE(GetIconInfo(forms::win32::art_icon(icon, size), &info)) << size;
+            BITMAP colours{};
+            GetObjectW(info.hbmColor, sizeof colours, &colours);
+            EXPECT_EQ(colours.bmWidth, size);
+            DeleteObject(info.hbmColor);
+            DeleteObject(info.hbmMask);
+        }
+}
+
+// The start-up picture on its light grey ground: the ground reaches every
+// corner of any box it is stretched over.
+TEST(Win32Art, StretchedImageFillsItsBoxWidthAndHeightEachOnTheirOwn)
+{
+    for (SIZE s : {SIZE{121, 121}, SIZE{25, 17}, SIZE{300, 40}}) {
+        SCOPED_TRACE(testing::Message() << s.cx << " x " << s.cy);
+        HDC screen = GetDC(nullptr);
+        HDC dc = CreateCompatibleDC(screen);
+        HBITMAP target = CreateCompatibleBitmap(screen, s.cx, s.cy);
+        HGDIOBJ old = SelectObject(dc, target);
+        const RECT all{0, 0, s.cx, s.cy};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        forms::win32::draw_stretched(dc, forms::design::Art::startup, all);
+        // The picture's grey ground reaches every corner of the box.
+        for (POINT p : {POINT{0, 0}, POINT{s.cx - 1, 0}, POINT{0, s.cy - 1}, POINT{s.cx - 1, s.cy - 1}})
+            EXPECT_EQ(GetPixel(dc, p.x, p.y), RGB(192, 192, 192)) << p.x << "," << p.y;
+        SelectObject(dc, old);
+        DeleteObject(target);
+        DeleteDC(dc);
+        ReleaseDC(nullptr, screen);
+    }
+}

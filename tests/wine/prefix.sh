@@ -1,0 +1,22 @@
+# Sourced: a Wine of its own for the tests, in the prefix $WINEPREFIX, made
+# on first use under a lock (tests may start side by side): booted, on the
+# test desktop of desktop.reg, without Mono or Gecko, which the game needs not.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+wine_prefix() {
+  [ -f "$WINEPREFIX/.ready" ] && return 0
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  (
+    flock 9
+    [ -f "$WINEPREFIX/.ready" ] && exit 0
+    rm -rf "$WINEPREFIX"
+    echo "Making the Wine prefix $WINEPREFIX" >&2
+    timeout 300 wineboot -i
+    # Wine's own faces (fonts-wine): MS Sans Serif, Tahoma, and the Marlett
+    # of the frames' close boxes, which this Wine does not look for itself.
+    ln -sf /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    timeout 120 wine regedit /S "$(winepath -w "$(dirname "${BASH_SOURCE[0]}")/desktop.reg")"
+    timeout 120 wineserver -w
+    touch "$WINEPREFIX/.ready"
+  ) 9>"$WINEPREFIX.lock"
+}

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The Windows program's tests under Wine, headless, as ctest runs them:
+#   run.sh unit                the cross build's own tests (its ctest)
+#   run.sh SCENARIO [ARGS...]  a real-window scenario of tests/xvfb, e.g.
+#                              spine, on build-win32/mrwuzzet.exe; or one
+#                              of this folder's, e.g. screenshot
+# Installs Wine and the cross compiler and builds build-win32/ first where
+# needed.  Exits 77, which ctest counts as skipped, where they cannot be
+# installed.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=$root/build-win32
+
+status=0
+"$root/tools/setup.sh" win32 || status=$?
+if [ "$status" -eq 1 ]; then
+  echo "SKIPPED: Wine and the i686 mingw-w64 compiler cannot be installed on this machine"
+  exit 77
+fi
+[ "$status" -eq 0 ] || exit "$status"
+
+# One build and one Wine at a time, however many of these ctest starts.
+mkdir -p "$build"
+exec 8>"$build/.lock"
+flock 8
+make -C "$root" --no-print-directory win32 >"$build/.make.log" 2>&1 || { cat "$build/.make.log"; exit 1; }
+
+export WINEPREFIX=$build/wine
+. "$here/prefix.sh"
+wine_prefix
+
+# Inside the display, Wine winds down before it goes and before the next
+# run takes the prefix.
+in_display() {
+  "$root/tests/xvfb/with_xvfb.sh" bash -c '"$@"; status=$?; timeout 30 wineserver -w; exit $status' - "$@"
+}
+case $1 in
+  unit) in_display ctest --test-dir "$build" --output-on-failure -j "$(nproc)" ;;
+  *)
+    scenario=$here/$1.sh
+    [ -f "$scenario" ] || scenario=$root/tests/xvfb/$1.sh
+    GAME="wine $build/mrwuzzet.exe" PICTURES=$root/assets FRAMED=1 in_display "$scenario" "${@:2}" ;;
+esac

@@ -1,0 +1,79 @@
+#include "look.h"
+
+#include "text.h"
+
+#include <cmath>
+
+namespace forms::win32 {
+namespace {
+
+int CALLBACK found(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM seen)
+{
+    *reinterpret_cast<bool*>(seen) = true;
+    return 0;
+}
+
+bool installed(const std::wstring& face)
+{
+    LOGFONTW want{};
+    want.lfCharSet = DEFAULT_CHARSET;
+    face.copy(want.lfFaceName, LF_FACESIZE - 1);
+    bool seen = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &want, found, reinterpret_cast<LPARAM>(&seen), 0);
+    ReleaseDC(nullptr, screen);
+    return seen;
+}
+
+}  // namespace
+
+COLORREF colour(design::Colour c)
+{
+    if (design::is_system(c))
+        return GetSysColor(int(c & 0xFF));
+    // Red in the lowest byte, as a COLORREF has it.
+    return COLORREF(c & 0xFFFFFF);
+}
+
+int font_height(double points, int dpi) { return -int(std::lround(points * dpi / 72)); }
+
+std::wstring face_for(const char* design_face)
+{
+    const std::wstring face = wide(design_face);
+    if (installed(face))
+        return face;
+    const std::string name = design_face;
+    const wchar_t* stand_in = name == "Comic Sans MS" ? L"Comic Neue" : name == "MS Sans Serif" ? L"Liberation Sans" : nullptr;
+    // With neither, the desktop's font mapper picks one by the request.
+    return stand_in && installed(stand_in) ? stand_in : face;
+}
+
+Look::~Look()
+{
+    for (auto& [key, font] : fonts_)
+        DeleteObject(font);
+    for (auto& [key, brush] : brushes_)
+        DeleteObject(brush);
+}
+
+HFONT Look::font(const design::Font& f)
+{
+    auto key = std::make_tuple(std::string(f.face), f.points, f.weight, f.charset);
+    HFONT& font = fonts_[key];
+    // Unsmoothed, as the design's desktop drew text: crisp at these small sizes.
+    if (!font)
+        font = CreateFontW(font_height(f.points, dpi_), 0, 0, 0, f.weight, FALSE, FALSE, FALSE, BYTE(f.charset),
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                           face_for(f.face).c_str());
+    return font;
+}
+
+HBRUSH Look::brush(COLORREF c)
+{
+    HBRUSH& b = brushes_[c];
+    if (!b)
+        b = CreateSolidBrush(c);
+    return b;
+}
+
+}  // namespace forms::win32

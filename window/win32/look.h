@@ -1,0 +1,44 @@
+// The design's colours and fonts on the window API: system colours from the
+// desktop's own scheme, fonts by face, size, weight and character set.
+#pragma once
+
+#include "design.h"
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace forms::win32 {
+
+// The design's system colour indexes are the window API's own (COLOR_*).
+COLORREF colour(design::Colour c);
+
+// The height CreateFont takes for `points` at `dpi`: the exact value, so
+// that 8.25 pt is 11 pixels at 96 dpi.
+int font_height(double points, int dpi);
+
+// The face a font of the design is asked for by: its own where the
+// desktop has it, else the same stand-in the other backend uses.
+std::wstring face_for(const char* design_face);
+
+// The fonts and brushes of one window, made once each and freed with it.
+class Look {
+public:
+    explicit Look(int dpi) : dpi_(dpi) {}
+    Look(const Look&) = delete;
+    Look& operator=(const Look&) = delete;
+    ~Look();
+
+    int dpi() const { return dpi_; }
+    HFONT font(const design::Font& f);
+    HBRUSH brush(COLORREF c);
+
+private:
+    int dpi_;
+    std::map<std::tuple<std::string, double, int, int>, HFONT> fonts_;
+    std::map<COLORREF, HBRUSH> brushes_;
+};
+
+}  // namespace forms::win32

@@ -1,0 +1,22 @@
+// The game's message boxes: the desktop's own modal box, titled with the
+// application's title.
+#pragma once
+
+#include "forms.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace forms::win32 {
+
+// No icon; OK, or Yes and No, over `owner` (which it disables while it
+// waits).  Enter presses the default button (OK or Yes), Escape closes an
+// OK box or answers No, Y and N answer Yes and No.  Returns
+// forms::answer_ok, answer_yes or answer_no.
+int message_box(HWND owner, const std::string& prompt, Buttons buttons);
+
+// A run-time error, with the error icon, OK only.
+void error_box(HWND owner, const std::string& message);
+
+}  // namespace forms::win32

@@ -1,0 +1,299 @@
+#include "peers.h"
+
+#include "art.h"
+#include "bitmap.h"
+#include "picture_box.h"
+#include "text.h"
+#include "ticker.h"
+
+namespace forms::win32 {
+namespace {
+
+RECT place_of(const Window& w, const design::Control& d) { return w.place(d.left, d.top, d.width, d.height); }
+
+// Enabled and Visible, which every control with a child window has; the
+// kinds mirror the rest.
+template <class C>
+class WindowPeer : public ChildPeer {
+public:
+    WindowPeer(C& c, const design::Control& d, Window& w) : control_(c), design_(d), window_(w) {}
+    void changed(Property p) override
+    {
+        if (p == Property::enabled) {
+            if (!control_.enabled())
+                window_.leaving(hwnd_);
+            EnableWindow(hwnd_, control_.enabled());
+        } else if (p == Property::visible) {
+            if (!control_.visible())
+                window_.leaving(hwnd_);
+            ShowWindow(hwnd_, control_.visible() ? SW_SHOWNA : SW_HIDE);
+        } else {
+            mirror(p);
+        }
+    }
+
+protected:
+    virtual void mirror(Property) {}
+    void make(const wchar_t* window_class, DWORD style, DWORD ex_style = 0)
+    {
+        window_.make_child(*this, window_class, style, ex_style, place_of(window_, design_), design_.tab);
+        SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(window_.look().font(design_.font)), FALSE);
+    }
+    // The design's colours, or the kind's defaults.
+    HBRUSH own_colours(HDC dc)
+    {
+        const COLORREF back = colour(design::back(design_));
+        SetTextColor(dc, colour(design::fore(design_)));
+        SetBkColor(dc, back);
+        return window_.look().brush(back);
+    }
+    void set_text(const std::string& s) { SetWindowTextW(hwnd_, wide(s).c_str()); }
+
+    C& control_;
+    const design::Control& design_;
+    Window& window_;
+};
+
+class CommandButtonPeer : public WindowPeer<CommandButton> {
+public:
+    CommandButtonPeer(CommandButton& c, const design::Control& d, Window& w) : WindowPeer(c, d, w)
+    {
+        make(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON);
+    }
+    // A double-click reaches a push button as two presses: two clicks.
+    void command(WORD code) override
+    {
+        if (code == BN_CLICKED)
+            control_.click();
+    }
+
+protected:
+    void mirror(Property p) override
+    {
+        if (p == Property::caption)
+            set_text(control_.caption());
+    }
+};
+
+class OptionButtonPeer : public WindowPeer<OptionButton> {
+public:
+    // The group is the model's, not the desktop's: a plain radio button,
+    // checked by the control's Value alone.
+    OptionButtonPeer(OptionButton& c, const design::Control& d, Window& w) : WindowPeer(c, d, w)
+    {
+        make(L"BUTTON", WS_TABSTOP | BS_RADIOBUTTON);
+    }
+    // A click sets the Value through the control, which clears the other
+    // buttons of the group; the second press of a double-click comes as a
+    // double-click.
+    void command(WORD code) override
+    {
+        if (code == BN_CLICKED) {
+            control_.set_value(true);
+            control_.click();
+        } else if (code == BN_DOUBLECLICKED) {
+            control_.dblclick();
+        }
+    }
+    HBRUSH colours(HDC dc) override { return own_colours(dc); }
+
+protected:
+    // The caption is set, but the 17-pixel box clips it away: only the
+    // mark has room, as the design has it.
+    void mirror(Property p) override
+    {
+        if (p == Property::caption)
+            set_text(control_.caption());
+        else if (p == Property::value)
+            SendMessageW(hwnd_, BM_SETCHECK, control_.value() ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+};
+
+class TextBoxPeer : public WindowPeer<TextBox> {
+public:
+    // Locked: the player may focus and select, never type.
+    TextBoxPeer(TextBox& c, const design::Control& d, Window& w) : WindowPeer(c, d, w)
+    {
+        make(L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL | (d.locked ? ES_READONLY : 0), WS_EX_CLIENTEDGE);
+    }
+    // Typed text comes back through the control; a text set by the game
+    // comes here too and, being the control's already, changes nothing.
+    void command(WORD code) override
+    {
+        if (code == EN_CHANGE)
+            control_.set_text(utf8(window_text()));
+    }
+    // A read-only box asks as a static one does: its own colours still.
+    HBRUSH colours(HDC dc) override { return own_colours(dc); }
+
+protected:
+    void mirror(Property p) override
+    {
+        if (p == Property::text && utf8(window_text()) != control_.text())
+            set_text(control_.text());
+    }
+
+private:
+    std::wstring window_text() const
+    {
+        std::wstring t(GetWindowTextLengthW(hwnd_) + 1, L'\0');
+        t.resize(GetWindowTextW(hwnd_, t.data(), int(t.size())));
+        return t;
+    }
+};
+
+class PictureBoxPeer : public WindowPeer<forms::PictureBox>, public PictureBoxView {
+public:
+    PictureBoxPeer(forms::PictureBox& c, const design::Control& d, Window& w) : WindowPeer(c, d, w)
+    {
+        make(picture_box_class(), WS_TABSTOP);
+    }
+    void paint(HDC dc) override
+    {
+        RECT all;
+        GetClientRect(hwnd_, &all);
+        FillRect(dc, &all, window_.look().brush(colour(design::back(design_))));
+        if (auto* bitmap = dynamic_cast<const Bitmap*>(control_.picture().get()))
+            bitmap->draw(dc, 0, 0);
+    }
+    Clickable& clickable() override { return control_; }
+
+protected:
+    void mirror(Property p) override
+    {
+        if (p == Property::picture)
+            InvalidateRect(hwnd_, nullptr, FALSE);
+    }
+};
+
+// The surface's controls: drawn by the window in its own painting.
+template <class C>
+class DrawnPeer : public SurfacePeer {
+public:
+    DrawnPeer(C& c, RECT place, Window& w) : control_(c), place_(place), window_(w) { w.add_surface(*this); }
+    RECT place() const override { return place_; }
+    bool shown() const override { return control_.visible(); }
+    void changed(Property p) override
+    {
+        if (p == Property::visible || p == Property::caption)
+            window_.repaint(place_);
+    }
+
+protected:
+    C& control_;
+    RECT place_;
+    Window& window_;
+};
+
+// Opaque in its own colours, the caption at the top left, no border, never
+// sized to its caption.
+class LabelPeer : public DrawnPeer<Label> {
+public:
+    LabelPeer(Label& c, const design::Control& d, Window& w) : DrawnPeer(c, place_of(w, d), w), design_(d) {}
+    void paint(HDC dc) override
+    {
+        Look& look = window_.look();
+        FillRect(dc, &place_, look.brush(colour(design::back(design_))));
+        HGDIOBJ old = SelectObject(dc, look.font(design_.font));
+        SetTextColor(dc, colour(design::fore(design_)));
+        SetBkMode(dc, TRANSPARENT);
+        RECT r = place_;
+        const std::wstring caption = wide(control_.caption());
+        DrawTextW(dc, caption.c_str(), int(caption.size()), &r, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
+        SelectObject(dc, old);
+    }
+    Clickable* clickable() override { return &control_; }
+
+private:
+    const design::Control& design_;
+};
+
+// The built-in picture stretched to fill the box, inside a one-pixel
+// border in Window Text when it has one.
+class ImagePeer : public DrawnPeer<ImageBox> {
+public:
+    ImagePeer(ImageBox& c, const design::Control& d, Window& w) : DrawnPeer(c, place_of(w, d), w), design_(d) {}
+    void paint(HDC dc) override
+    {
+        RECT inside = place_;
+        if (design_.border == 1) {
+            FrameRect(dc, &inside, window_.look().brush(colour(design::window_text)));
+            InflateRect(&inside, -1, -1);
+        }
+        draw_stretched(dc, design_.picture, inside);
+    }
+
+private:
+    const design::Control& design_;
+};
+
+// The design's lines lie level or upright: each a rectangle one pixel
+// across, both end points inside.
+RECT line_place(const Window& w, const design::Control& d)
+{
+    const int x1 = w.pixels(d.x1), y1 = w.pixels(d.y1), x2 = w.pixels(d.x2), y2 = w.pixels(d.y2);
+    return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1};
+}
+
+class LinePeer : public DrawnPeer<Line> {
+public:
+    LinePeer(Line& c, const design::Control& d, Window& w) : DrawnPeer(c, line_place(w, d), w), design_(d) {}
+    void paint(HDC dc) override { FillRect(dc, &place_, window_.look().brush(colour(design::fore(design_)))); }
+
+private:
+    const design::Control& design_;
+};
+
+class TimerPeer : public Peer {
+public:
+    TimerPeer(Timer& c, Window& w)
+        : control_(c), ticker_(w.hwnd(), Window::tick_message, [&c, &w] {
+              if (!w.ticks_held())
+                  c.tick();
+          })
+    {
+    }
+    // Setting Enabled to what it was leaves the count running; a new
+    // interval starts it afresh.
+    void changed(Property p) override
+    {
+        if (!control_.enabled() || control_.interval() <= 0)
+            ticker_.stop();
+        else if (p == Property::interval || !ticker_.running())
+            ticker_.start(control_.interval());
+    }
+
+private:
+    const Timer& control_;
+    Ticker ticker_;
+};
+
+template <class P, class C>
+std::unique_ptr<Peer> peer(Control& c, const design::Control& d, Window& w)
+{
+    return std::make_unique<P>(static_cast<C&>(c), d, w);
+}
+
+}  // namespace
+
+std::unique_ptr<Peer> make_peer(Control& control, const design::Control& d, Window& window)
+{
+    std::unique_ptr<Peer> p;
+    switch (d.kind) {
+    case Kind::command_button: p = peer<CommandButtonPeer, CommandButton>(control, d, window); break;
+    case Kind::option_button: p = peer<OptionButtonPeer, OptionButton>(control, d, window); break;
+    case Kind::text_box: p = peer<TextBoxPeer, TextBox>(control, d, window); break;
+    case Kind::picture_box: p = peer<PictureBoxPeer, forms::PictureBox>(control, d, window); break;
+    case Kind::label: p = peer<LabelPeer, Label>(control, d, window); break;
+    case Kind::image: p = peer<ImagePeer, ImageBox>(control, d, window); break;
+    case Kind::line: p = peer<LinePeer, Line>(control, d, window); break;
+    case Kind::timer: p = std::make_unique<TimerPeer>(static_cast<Timer&>(control), window); break;
+    }
+    for (Property prop : {Property::caption, Property::enabled, Property::visible, Property::value, Property::text,
+                          Property::interval, Property::picture})
+        p->changed(prop);
+    control.attach(p.get());
+    return p;
+}
+
+}  // namespace forms::win32

@@ -1,0 +1,17 @@
+// The pictures the game loads at run time: BMP files read from the working
+// directory, anew on every load.
+#pragma once
+
+#include "bitmap.h"
+
+#include <memory>
+#include <string>
+
+namespace forms::win32 {
+
+// Reads `file`, relative to the working directory, as a BMP picture.  On
+// failure returns null and puts into `error` a message for the player that
+// names the file and the folder it was looked for in.
+std::shared_ptr<const Bitmap> read_bitmap(const std::string& file, std::string& error);
+
+}  // namespace forms::win32

@@ -1,0 +1,304 @@
+#include "window.h"
+
+#include "art.h"
+#include "design.h"
+#include "peers.h"
+#include "text.h"
+#include "ticker.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace forms::win32 {
+namespace {
+
+const wchar_t form_class[] = L"MrWuzzet.Form";
+
+// Labels, images and lines belong to the window's own surface.
+bool on_surface(Kind k) { return k == Kind::label || k == Kind::image || k == Kind::line || k == Kind::timer; }
+
+// The order the peers are made in: the surface's own controls first, then
+// the child windows by their place in the tab order, each stacked in front
+// of those made before it.  That puts the right and the lower of two
+// overlapping cells in front on their one-pixel seam, so that every cell
+// shows its picture's top-left corner and the picture is cut at the right
+// and the bottom, as a picture larger than its cell is.
+std::vector<const design::Control*> making_order()
+{
+    std::vector<const design::Control*> order;
+    for (const design::Control& d : design::controls())
+        order.push_back(&d);
+    std::stable_sort(order.begin(), order.end(), [](const design::Control* a, const design::Control* b) {
+        if (on_surface(a->kind) != on_surface(b->kind))
+            return on_surface(a->kind);
+        return !on_surface(a->kind) && a->tab < b->tab;
+    });
+    return order;
+}
+
+int screen_dpi()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+}  // namespace
+
+void Window::register_class()
+{
+    WNDCLASSEXW c{};
+    c.cbSize = sizeof c;
+    if (GetClassInfoExW(GetModuleHandleW(nullptr), form_class, &c))
+        return;
+    const design::Window& w = design::window();
+    c.style = CS_DBLCLKS;  // the labels on the surface take double-clicks
+    c.lpfnWndProc = form_proc;
+    c.hInstance = GetModuleHandleW(nullptr);
+    c.hCursor = LoadCursorW(nullptr, w.pointer == design::Pointer::crosshair ? IDC_CROSS : IDC_ARROW);
+    c.hIcon = art_icon(w.icon, GetSystemMetrics(SM_CXICON));
+    c.hIconSm = art_icon(w.icon, GetSystemMetrics(SM_CXSMICON));
+    c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    c.lpszClassName = form_class;
+    RegisterClassExW(&c);
+}
+
+Window::Window(Form& form, std::function<bool()> ticks_held, std::function<void()> closed)
+    : look_(screen_dpi()), ticks_held_(std::move(ticks_held)), closed_(std::move(closed))
+{
+    register_class();
+    const design::Window& w = design::window();
+    // A fixed frame: title bar with icon, system menu and close box.
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    if (w.max_button)
+        style |= WS_MAXIMIZEBOX;
+    if (w.min_button)
+        style |= WS_MINIMIZEBOX;
+    // The design places the client area; the frame goes around it.
+    RECT r = place(w.left, w.top, w.client_width, w.client_height);
+    AdjustWindowRectEx(&r, style, FALSE, 0);
+    hwnd_ = CreateWindowExW(0, form_class, wide(w.caption).c_str(), style, r.left, r.top, r.right - r.left,
+                            r.bottom - r.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    if (!hwnd_)
+        throw std::runtime_error("the window cannot be made");
+
+    for (const design::Control* d : making_order()) {
+        Control* c = form.find(d->name, d->index);
+        if (!c)
+            throw std::logic_error(std::string("the form has no ") + d->name);
+        peers_.push_back(make_peer(*c, *d, *this));
+    }
+}
+
+Window::~Window()
+{
+    // The windows first: their procedures reach the peers until they go.
+    // A tick posted to the gone window meanwhile is dropped.
+    DestroyWindow(hwnd_);
+    peers_.clear();
+}
+
+int Window::pixels(int twips) const { return design::pixels(twips, look_.dpi()); }
+
+RECT Window::place(int left, int top, int width, int height) const
+{
+    const int x = pixels(left), y = pixels(top);
+    return {x, y, x + pixels(width), y + pixels(height)};
+}
+
+HWND Window::make_child(ChildPeer& peer, const wchar_t* window_class, DWORD style, DWORD ex_style, RECT r, int tab)
+{
+    HWND h = CreateWindowExW(ex_style, window_class, L"", WS_CHILD | WS_CLIPSIBLINGS | style, r.left, r.top,
+                             r.right - r.left, r.bottom - r.top, hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!h)
+        throw std::runtime_error("a control's window cannot be made");
+    peer.hwnd_ = h;
+    SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&peer));
+    // The window's own tab order, not the stacking: Tab is seen first here.
+    peer.class_proc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(child_proc)));
+    tab_order_.insert(std::upper_bound(tab_order_.begin(), tab_order_.end(), std::make_pair(tab, h),
+                                       [](const auto& a, const auto& b) { return a.first < b.first; }),
+                      {tab, h});
+    return h;
+}
+
+ChildPeer* Window::child_peer(HWND h) const
+{
+    if (!h || GetParent(h) != hwnd_)
+        return nullptr;
+    return reinterpret_cast<ChildPeer*>(GetWindowLongPtrW(h, GWLP_USERDATA));
+}
+
+SurfacePeer* Window::surface_at(POINT p) const
+{
+    for (auto it = surface_.rbegin(); it != surface_.rend(); ++it) {
+        RECT r = (*it)->place();
+        if ((*it)->shown() && PtInRect(&r, p))
+            return *it;
+    }
+    return nullptr;
+}
+
+bool Window::can_focus(HWND h) const { return IsWindowVisible(h) && IsWindowEnabled(h); }
+
+HWND Window::next_focus(HWND from, bool back) const
+{
+    const int n = int(tab_order_.size());
+    int at = back ? 0 : -1;
+    for (int i = 0; i < n; ++i)
+        if (tab_order_[i].second == from)
+            at = i;
+    for (int step = 1; step <= n; ++step) {
+        HWND h = tab_order_[((at + (back ? -step : step)) % n + n) % n].second;
+        if (can_focus(h))
+            return h;
+    }
+    return nullptr;
+}
+
+void Window::tab(HWND from, bool back)
+{
+    HWND to = next_focus(from, back);
+    if (!to)
+        return;
+    SetFocus(to);
+    // As the desktop's dialogs do: a text box tabbed into is all selected.
+    wchar_t name[8];
+    if (GetClassNameW(to, name, 8) && lstrcmpiW(name, L"Edit") == 0)
+        SendMessageW(to, EM_SETSEL, 0, -1);
+}
+
+void Window::leaving(HWND child)
+{
+    if (GetFocus() != child)
+        return;
+    HWND to = next_focus(child, false);
+    SetFocus(to && to != child ? to : hwnd_);
+}
+
+// The window got the focus (it was activated): on to the control that had
+// it, or to the first in the tab order.
+void Window::focus_in()
+{
+    HWND to = focus_ && can_focus(focus_) ? focus_ : next_focus(focus_, false);
+    if (to)
+        SetFocus(to);
+}
+
+// Presses and releases on the surface: a click when the left button goes up
+// over the label it went down on; the second press of a double-click is a
+// double-click, and the release after it no click.
+void Window::mouse(UINT message, POINT p)
+{
+    SurfacePeer* at = surface_at(p);
+    Clickable* c = at ? at->clickable() : nullptr;
+    if (c && !c->enabled()) {
+        c = nullptr;
+        at = nullptr;
+    }
+    if (message == WM_LBUTTONDBLCLK && at != last_down_)
+        message = WM_LBUTTONDOWN;  // a quick press elsewhere is a press
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        last_down_ = at;
+        pressed_ = c ? at : nullptr;
+        if (pressed_)
+            SetCapture(hwnd_);
+        break;
+    case WM_LBUTTONUP: {
+        SurfacePeer* was = pressed_;
+        pressed_ = nullptr;
+        if (GetCapture() == hwnd_)
+            ReleaseCapture();
+        if (was && was == at)
+            c->click();
+        break;
+    }
+    case WM_LBUTTONDBLCLK:
+        pressed_ = nullptr;
+        last_down_ = nullptr;
+        if (c)
+            c->dblclick();
+        break;
+    }
+}
+
+LRESULT Window::handle(UINT message, WPARAM w, LPARAM l)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (ChildPeer* p = child_peer(reinterpret_cast<HWND>(l)))
+            p->command(HIWORD(w));
+        return 0;
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+        if (ChildPeer* p = child_peer(reinterpret_cast<HWND>(l)))
+            if (HBRUSH b = p->colours(reinterpret_cast<HDC>(w)))
+                return reinterpret_cast<LRESULT>(b);
+        break;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd_, &ps);
+        for (SurfacePeer* s : surface_) {
+            RECT r = s->place(), overlap;
+            if (s->shown() && IntersectRect(&overlap, &r, &ps.rcPaint))
+                s->paint(dc);
+        }
+        EndPaint(hwnd_, &ps);
+        return 0;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+        mouse(message, {GET_X_LPARAM(l), GET_Y_LPARAM(l)});
+        return 0;
+    case WM_CAPTURECHANGED:
+        pressed_ = nullptr;
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(w) == WA_INACTIVE && child_peer(GetFocus()))
+            focus_ = GetFocus();
+        break;
+    case WM_SETFOCUS:
+        focus_in();
+        return 0;
+    case WM_CLOSE:
+        closed_();
+        return 0;
+    case tick_message:
+        reinterpret_cast<Ticker*>(w)->deliver(l);
+        return 0;
+    }
+    return DefWindowProcW(hwnd_, message, w, l);
+}
+
+LRESULT CALLBACK Window::form_proc(HWND h, UINT message, WPARAM w, LPARAM l)
+{
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+        self->hwnd_ = h;
+        SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(h, GWLP_USERDATA));
+    return self ? self->handle(message, w, l) : DefWindowProcW(h, message, w, l);
+}
+
+LRESULT CALLBACK Window::child_proc(HWND h, UINT message, WPARAM w, LPARAM l)
+{
+    auto* peer = reinterpret_cast<ChildPeer*>(GetWindowLongPtrW(h, GWLP_USERDATA));
+    auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(GetParent(h), GWLP_USERDATA));
+    if (message == WM_KEYDOWN && w == VK_TAB) {
+        self->tab(h, GetKeyState(VK_SHIFT) < 0);
+        return 0;
+    }
+    if (message == WM_CHAR && w == L'\t')
+        return 0;  // no beep for the Tab just handled
+    return CallWindowProcW(peer->class_proc_, h, message, w, l);
+}
+
+}  // namespace forms::win32

@@ -1,0 +1,97 @@
+// The game's window built from the design: the fixed-frame top-level
+// window and, for every control of the form, a peer.  Picture boxes, text
+// boxes and buttons are child windows; labels, images and lines are drawn
+// on the window's own surface, beneath every child window.
+#pragma once
+
+#include "forms.h"
+#include "look.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace forms::win32 {
+
+// A control shown by a child window of the form.
+class ChildPeer : public Peer {
+public:
+    HWND hwnd() const { return hwnd_; }
+    // A notification the child sent the form (WM_COMMAND).
+    virtual void command(WORD) {}
+    // Sets the child's colours into `dc` and returns its background brush,
+    // or null for the desktop's own (WM_CTLCOLOR*).
+    virtual HBRUSH colours(HDC) { return nullptr; }
+
+protected:
+    friend class Window;
+    HWND hwnd_ = nullptr;
+    WNDPROC class_proc_ = nullptr;  // the child window's own procedure
+};
+
+// A label, an image or a line, drawn on the form's surface.
+class SurfacePeer : public Peer {
+public:
+    virtual RECT place() const = 0;
+    virtual bool shown() const = 0;
+    virtual void paint(HDC dc) = 0;
+    // The control that takes the clicks there, or null for none.
+    virtual Clickable* clickable() { return nullptr; }
+};
+
+class Window {
+public:
+    // `form` holds the design's controls at their design values.  A timer
+    // ticks only while `ticks_held` answers false; `closed` runs when the
+    // player closes the window.  The window is made hidden.
+    Window(Form& form, std::function<bool()> ticks_held, std::function<void()> closed);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    HWND hwnd() const { return hwnd_; }
+
+    // For the peers.
+    Look& look() { return look_; }
+    int pixels(int twips) const;
+    RECT place(int left, int top, int width, int height) const;
+    // Makes the child window of `peer` where the design puts it, stacked
+    // in front of the children made before it, in the tab order at `tab`.
+    HWND make_child(ChildPeer& peer, const wchar_t* window_class, DWORD style, DWORD ex_style, RECT place, int tab);
+    void add_surface(SurfacePeer& peer) { surface_.push_back(&peer); }
+    void repaint(const RECT& r) { InvalidateRect(hwnd_, &r, TRUE); }
+    // Before a child is hidden or disabled: the focus moves on from it.
+    void leaving(HWND child);
+    // The focus to the next control in the tab order, or the one before.
+    void tab(HWND from, bool back);
+    bool ticks_held() const { return ticks_held_(); }
+    // The message a Ticker posts to this window.
+    static constexpr UINT tick_message = WM_APP + 1;
+
+private:
+    static void register_class();
+    static LRESULT CALLBACK form_proc(HWND, UINT, WPARAM, LPARAM);
+    static LRESULT CALLBACK child_proc(HWND, UINT, WPARAM, LPARAM);
+    LRESULT handle(UINT message, WPARAM w, LPARAM l);
+    ChildPeer* child_peer(HWND h) const;
+    SurfacePeer* surface_at(POINT p) const;
+    bool can_focus(HWND h) const;
+    HWND next_focus(HWND from, bool back) const;
+    void focus_in();
+    void mouse(UINT message, POINT p);
+
+    HWND hwnd_ = nullptr;
+    Look look_;
+    std::function<bool()> ticks_held_;
+    std::function<void()> closed_;
+    std::vector<std::unique_ptr<Peer>> peers_;
+    std::vector<SurfacePeer*> surface_;          // in design order: later ones in front
+    std::vector<std::pair<int, HWND>> tab_order_;  // sorted by place in the tab order
+    HWND focus_ = nullptr;          // the child with the focus when the window last went inactive
+    SurfacePeer* pressed_ = nullptr;  // a surface control the left button went down on
+    SurfacePeer* last_down_ = nullptr;  // the one the last press was on
+};
+
+}  // namespace forms::win32
