@@ -2,8 +2,7 @@
 // run-time services the game relies on.
 #pragma once
 
-#include "forms.h"
-#include "generator.h"
+#include "desktop_runtime.h"
 
 #include <QWidget>
 
@@ -14,7 +13,7 @@ namespace forms::qt {
 
 class Window;
 
-class Runtime : public forms::Runtime {
+class Runtime : public DesktopRuntime {
 public:
     // Needs the QApplication; installs the classic look for the program.
     // `installed_pictures`, where an install put the pictures, is named to
@@ -27,21 +26,14 @@ public:
     // raises the form's load and shows the window.
     QWidget& open(Form& form);
 
-    int msgbox(const std::string& prompt, Buttons buttons = Buttons::ok) override;
     Picture load_picture(const std::string& file) override;
-    void randomize() override;
-    float rnd() override;
-    [[noreturn]] void end() override;
-    [[noreturn]] void error(const std::string& message) override;
 
 private:
+    int show_box(const std::string& prompt, Buttons buttons) override;
+    void show_error(const std::string& message) override;
     QWidget* window() const;
 
     std::unique_ptr<Window> window_;
-    Generator generator_;
-    // Message boxes open now.  The game's procedures are not written to be
-    // entered again while one of them waits on a box, so ticks are dropped.
-    int boxes_open_ = 0;
     std::string installed_pictures_;
 };
 

@@ -5,9 +5,6 @@
 #include "picture.h"
 #include "window.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace forms::win32 {
 
 Runtime::Runtime() { SetProcessDPIAware(); }
@@ -17,7 +14,7 @@ Runtime::~Runtime() = default;
 HWND Runtime::open(Form& form)
 {
     design::apply(form);
-    window_ = std::make_unique<Window>(form, [this] { return boxes_open_ > 0; }, [this] { end(); });
+    window_ = std::make_unique<Window>(form, [this] { return ticks_held(); }, [this] { end(); });
     if (form.on_load)
         form.on_load();
     ShowWindow(window_->hwnd(), SW_SHOW);
@@ -38,13 +35,7 @@ int Runtime::run(Form& form)
 
 HWND Runtime::window() const { return window_ ? window_->hwnd() : nullptr; }
 
-int Runtime::msgbox(const std::string& prompt, Buttons buttons)
-{
-    ++boxes_open_;
-    int answer = message_box(window(), prompt, buttons);
-    --boxes_open_;
-    return answer;
-}
+int Runtime::show_box(const std::string& prompt, Buttons buttons) { return message_box(window(), prompt, buttons); }
 
 Picture Runtime::load_picture(const std::string& file)
 {
@@ -55,24 +46,6 @@ Picture Runtime::load_picture(const std::string& file)
     return bitmap;
 }
 
-void Runtime::randomize() { generator_.reseed(clock_micros()); }
-
-float Runtime::rnd() { return generator_.draw(); }
-
-// At once: no destructor, no queued message, no further procedure runs.
-void Runtime::end()
-{
-    std::fflush(nullptr);
-    std::_Exit(0);
-}
-
-void Runtime::error(const std::string& message)
-{
-    std::fprintf(stderr, "%s\n", message.c_str());
-    std::fflush(nullptr);
-    ++boxes_open_;
-    error_box(window(), message);
-    std::_Exit(1);
-}
+void Runtime::show_error(const std::string& message) { error_box(window(), message); }
 
 }  // namespace forms::win32

@@ -1,0 +1,36 @@
+#include "desktop_runtime.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace forms {
+
+int DesktopRuntime::msgbox(const std::string& prompt, Buttons buttons)
+{
+    ++boxes_open_;
+    int answer = show_box(prompt, buttons);
+    --boxes_open_;
+    return answer;
+}
+
+void DesktopRuntime::randomize() { generator_.reseed(clock_micros()); }
+
+float DesktopRuntime::rnd() { return generator_.draw(); }
+
+// At once: no destructor, no queued event, no further procedure runs.
+void DesktopRuntime::end()
+{
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void DesktopRuntime::error(const std::string& message)
+{
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::fflush(nullptr);
+    ++boxes_open_;  // and it is never closed: the end follows
+    show_error(message);
+    std::_Exit(1);
+}
+
+}  // namespace forms
