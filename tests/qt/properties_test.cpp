@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using forms::CommandButton, forms::OptionButton, forms::TextBox, forms::Timer, forms::ImageBox, forms::PictureBox;
+using forms::CommandButton, forms::OptionButton, forms::TextBox, forms::ImageBox, forms::PictureBox;
 
 struct Mirror {
     const char* name;
@@ -65,22 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](QWidget& w) { return !child<QRadioButton>(w, "advanced").isChecked(); }},
         Mirror{"text",
                [](DesignForm& f) { f.get<TextBox>("txt_score").set_text("5000"); },
-               [](QWidget& w) { return child<QLineEdit>(w, "txt_score").text() == "5000"; }},
-        Mirror{"timer_enabled",
-               [](DesignForm& f) {
-                   f.get<Timer>("Timer1").set_interval(700);
-                   f.get<Timer>("Timer1").set_enabled(true);
-               },
-               [](QWidget& w) {
-                   auto& t = child<QTimer>(w, "Timer1");
-                   return t.isActive() && t.interval() == 700;
-               }},
-        Mirror{"timer_disabled",
-               [](DesignForm& f) {
-                   f.get<Timer>("Timer1").set_enabled(true);
-                   f.get<Timer>("Timer1").set_enabled(false);
-               },
-               [](QWidget& w) { return !child<QTimer>(w, "Timer1").isActive(); }}),
+               [](QWidget& w) { return child<QLineEdit>(w, "txt_score").text() == "5000"; }}),
     [](const testing::TestParamInfo<Mirror>& i) { return std::string(i.param.name); });
 
 TEST_F(QtWindow, DesignValuesShowWhenTheWindowOpens)
@@ -89,7 +74,6 @@ TEST_F(QtWindow, DesignValuesShowWhenTheWindowOpens)
     EXPECT_EQ(widget<QLineEdit>("txt_level")->text(), "0");
     EXPECT_FALSE(widget<QLineEdit>("Text1")->isVisible());
     EXPECT_TRUE(widget<QWidget>("Picture1")->isVisible());
-    EXPECT_FALSE(widget<QTimer>("Timer1")->isActive());
     for (const char* name : {"beginer", "advanced", "master"})
         EXPECT_FALSE(widget<QRadioButton>(name)->isChecked()) << name;
 }

@@ -1,8 +1,11 @@
-// The timer ticks while enabled at its interval, and drops its ticks while
-// a message box waits.  Paces are told apart by far, never measured.
+// The timer ticks while enabled at its interval, drops its ticks while a
+// message box waits and makes up for a stall with one tick, not a burst.
+// Paces are told apart by far, never measured.
 #include "fixture.h"
+#include "qt/precise_timer.h"
 
 using forms::Timer;
+using forms::qt::PreciseTimer;
 
 namespace {
 
@@ -10,6 +13,7 @@ constexpr int fast = 5;          // ms: many ticks in any wait below
 constexpr int never = 3'600'000;  // ms: no tick in any wait below
 constexpr int quiet = 300;        // ms to see that no tick comes
 constexpr int patience = 5000;    // ms to wait for a tick that must come
+constexpr int slow = 250;         // ms: no second tick while the first is taken
 
 }  // namespace
 
@@ -21,6 +25,13 @@ protected:
         timer().on_timer = [this] { ++ticks; };
     }
     Timer& timer() { return form.get<Timer>("Timer1"); }
+    // The timer as the window has it armed, by the control's name.
+    PreciseTimer& armed() const
+    {
+        auto* t = dynamic_cast<PreciseTimer*>(window->findChild<QObject*>("Timer1"));
+        EXPECT_NE(t, nullptr);
+        return *t;
+    }
     bool ticks_come()
     {
         const int before = ticks;
@@ -70,4 +81,29 @@ TEST_F(TimerTest, NoTickWhileAMessageBoxWaits)
     EXPECT_TRUE(timer().enabled());
     EXPECT_EQ(timer().interval(), fast);
     EXPECT_TRUE(ticks_come()) << "the ticks come again once the box is closed";
+}
+
+TEST_F(TimerTest, ArmedAndDisarmedAtOnce)
+{
+    EXPECT_FALSE(armed().active()) << "disabled by the design";
+
+    // No event loop runs between the sets and the looks.
+    timer().set_interval(700);
+    timer().set_enabled(true);
+    EXPECT_TRUE(armed().active());
+    EXPECT_EQ(armed().interval(), 700);
+
+    timer().set_enabled(false);
+    EXPECT_FALSE(armed().active());
+}
+
+TEST_F(TimerTest, AStallMakesOneTickNotABurst)
+{
+    timer().set_interval(slow);
+    timer().set_enabled(true);
+    const int before = ticks;
+    QTest::qSleep(4 * slow + slow / 2);  // the loop misses four beats
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > before; }, patience));
+    EXPECT_EQ(ticks, before + 1);
 }

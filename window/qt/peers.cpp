@@ -6,11 +6,11 @@
 #include "option_widget.h"
 #include "picture.h"
 #include "picture_view.h"
+#include "precise_timer.h"
 #include "stretch_image.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace forms::qt {
 namespace {
@@ -189,14 +189,10 @@ private:
 
 class TimerPeer : public Peer {
 public:
-    TimerPeer(Timer& c, Surface& s, const std::function<bool()>& ticks_held) : control_(c), timer_(new QTimer(&s))
+    TimerPeer(Timer& c, Surface& s, const std::function<bool()>& ticks_held)
+        : control_(c), timer_(new PreciseTimer([&c, ticks_held] { if (!ticks_held()) c.tick(); }, &s))
     {
         timer_->setObjectName(object_name(c));
-        timer_->setTimerType(Qt::PreciseTimer);
-        QObject::connect(timer_, &QTimer::timeout, [&c, ticks_held] {
-            if (!ticks_held())
-                c.tick();
-        });
     }
     // Setting Enabled to what it was leaves the count running; a new
     // interval starts it afresh.  An interval of 0 ticks never, as in the
@@ -205,13 +201,13 @@ public:
     {
         if (!control_.enabled() || control_.interval() <= 0)
             timer_->stop();
-        else if (p == Property::interval || !timer_->isActive())
+        else if (p == Property::interval || !timer_->active())
             timer_->start(control_.interval());
     }
 
 private:
     const Timer& control_;
-    QTimer* timer_;
+    PreciseTimer* timer_;
 };
 
 template <class P, class C>
