@@ -3,13 +3,13 @@
 # stopped when the command ends.
 set -euo pipefail
 fifo=$(mktemp -u)
+# A runtime folder of the run's own, as a desktop session would have; the
+# player's own is left alone.
+runtime=$(mktemp -d)
 mkfifo "$fifo"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; wait $xvfb 2>/dev/null || true; rm -rf "$fifo" "${XDG_RUNTIME_DIR:-}"' EXIT
+trap 'kill $xvfb 2>/dev/null || true; wait $xvfb 2>/dev/null || true; rm -rf "$fifo" "$runtime"' EXIT
 read -r -t 20 display <"$fifo" || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$display"
-# A runtime folder of the run's own, as a desktop session would have.
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
+export DISPLAY=":$display" XDG_RUNTIME_DIR=$runtime
 "$@"
