@@ -38,5 +38,5 @@ within window_named '^MrWuzzet$' || fail "no error box"
 grep -qF "from the folder $PICTURES: no such file" "$SCRATCH/stderr" || fail "the error does not name the folder"
 grep -qF "installed in $prefix/share/mrwuzzet" "$SCRATCH/stderr" || fail "the error does not name the installed pictures"
 xdotool windowfocus --sync "$(window_named '^MrWuzzet$')" key Return
-within bash -c "! kill -0 $GAME_PID" || fail "the game did not end after its error"
+within game_gone || fail "the game did not end after its error"
 echo "install_menu_entry_plays: the Wuzzet was in cell $n"

@@ -56,7 +56,7 @@ expect_error() {
   [ "$(peak)" -le $((normal + 65536)) ] || fail "$what: $(peak) KiB at the error, $normal KiB in play"
   box=$(window_named '^MrWuzzet$')
   xdotool windowfocus --sync "$box" key Return
-  within bash -c "! kill -0 $GAME_PID" || fail "$what: the game did not end"
+  within game_gone || fail "$what: the game did not end"
   local status=0
   wait "$GAME_PID" || status=$?
   [ "$status" -ne 0 ] && [ "$status" -lt 128 ] || fail "$what: ended with status $status"

@@ -53,11 +53,20 @@ folder_name() {
   esac
 }
 
-game_running() { kill -0 "$GAME_PID" 2>/dev/null; }
+# Asked of the shell's own jobs, not of the process number: once the game
+# has ended its number is free, and soon another program's, such as the
+# Xvfb of a test running beside this one.
+game_running() {
+  local running
+  [ -n "${GAME_PID:-}" ] || return 1
+  running=$(jobs -pr)
+  grep -qx "$GAME_PID" <<<"$running"
+}
+game_gone() { ! game_running; }
 
 # Waits for the game to end and checks its exit status.
 game_ends_with() {
-  within bash -c "! kill -0 $GAME_PID" || fail "the game did not end"
+  within game_gone || fail "the game did not end"
   local status=0
   wait "$GAME_PID" || status=$?
   [ "$status" -eq "$1" ] || fail "the game ended with status $status, not $1"
@@ -96,7 +105,9 @@ no_box() { ! xdotool search --onlyvisible --name '^MrWuzzet$' >/dev/null 2>&1; }
 shot() { import -window root "$1"; }
 
 SCRATCH=$(mktemp -d)
-trap 'rm -rf "$SCRATCH"; [ -z "${GAME_PID:-}" ] || kill "$GAME_PID" 2>/dev/null || true' EXIT
+# A game still running at the end is stopped; a number that is no longer
+# ours is never signalled.
+trap 'rm -rf "$SCRATCH"; ! game_running || kill "$GAME_PID" 2>/dev/null || true' EXIT
 
 # Whether cell n of the screenshot shows the picture file: its inner 39 x 39
 # pixels, which no neighbour overlaps, equal the file's.
