@@ -1,5 +1,6 @@
 #include "design.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <utility>
@@ -73,6 +74,19 @@ const std::array<Control, 37> the_controls{{
 
 const Window& window() { return the_window; }
 std::span<const Control> controls() { return the_controls; }
+
+std::vector<const Control*> making_order()
+{
+    std::vector<const Control*> order;
+    for (const Control& d : the_controls)
+        order.push_back(&d);
+    std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
+        if (on_surface(a->kind) != on_surface(b->kind))
+            return on_surface(a->kind);
+        return !on_surface(a->kind) && a->tab < b->tab;
+    });
+    return order;
+}
 
 Colour fore(const Control& c)
 {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace forms::design {
 
@@ -64,6 +65,18 @@ std::span<const Control> controls();
 // The kind's default colours, where the design sets none.
 Colour fore(const Control& c);
 Colour back(const Control& c);
+
+// Labels, images and lines belong to the window's own surface, beneath
+// every picture box, text box and button (a timer has no place at all).
+constexpr bool on_surface(Kind k) { return k == Kind::label || k == Kind::image || k == Kind::line || k == Kind::timer; }
+
+// The order a backend makes the controls in, each stacked in front of
+// those made before it: the surface's own first, then the others by their
+// place in the tab order.  That puts the right and the lower of two
+// overlapping cells in front on their one-pixel seam, so that every cell
+// shows its picture's top-left corner and the picture is cut at the right
+// and the bottom, as a picture larger than its cell is.
+std::vector<const Control*> making_order();
 
 // Twips to pixels at `dpi` dots per inch.
 constexpr int pixels(int twips, int dpi = 96) { return twips * dpi / 1440; }

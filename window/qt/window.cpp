@@ -4,37 +4,12 @@
 #include "design.h"
 #include "peers.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace forms::qt {
 namespace {
 
 using design::pixels;
-
-// Labels, images and lines belong to the window's own surface, beneath
-// every picture box, text box and button.
-bool beneath(Kind k) { return k == Kind::label || k == Kind::image || k == Kind::line || k == Kind::timer; }
-
-// The order the widgets are made in.  Qt stacks a later sibling in front
-// and chains the focus in the order of making, so: the surface's own
-// controls first, then the others by their place in the tab order.  That
-// puts the right and the lower of two overlapping cells in front on their
-// one-pixel seam, so that every cell shows its picture's top-left corner
-// and the picture is cut at the right and the bottom, as a picture larger
-// than its cell is.
-std::vector<const design::Control*> making_order()
-{
-    std::vector<const design::Control*> order;
-    for (const design::Control& d : design::controls())
-        order.push_back(&d);
-    std::stable_sort(order.begin(), order.end(), [](const design::Control* a, const design::Control* b) {
-        if (beneath(a->kind) != beneath(b->kind))
-            return beneath(a->kind);
-        return !beneath(a->kind) && a->tab < b->tab;
-    });
-    return order;
-}
 
 void frame(Surface& s)
 {
@@ -63,7 +38,9 @@ Window::Window(Form& form, std::function<bool()> ticks_held, std::function<void(
     : surface_(std::move(closed))
 {
     frame(surface_);
-    for (const design::Control* d : making_order()) {
+    // Qt stacks a later sibling in front and chains the focus in the order
+    // of making, so the design's making order gives both.
+    for (const design::Control* d : design::making_order()) {
         Control* c = form.find(d->name, d->index);
         if (!c)
             throw std::logic_error(std::string("the form has no ") + d->name);

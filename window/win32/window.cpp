@@ -16,28 +16,6 @@ namespace {
 
 const wchar_t form_class[] = L"MrWuzzet.Form";
 
-// Labels, images and lines belong to the window's own surface.
-bool on_surface(Kind k) { return k == Kind::label || k == Kind::image || k == Kind::line || k == Kind::timer; }
-
-// The order the peers are made in: the surface's own controls first, then
-// the child windows by their place in the tab order, each stacked in front
-// of those made before it.  That puts the right and the lower of two
-// overlapping cells in front on their one-pixel seam, so that every cell
-// shows its picture's top-left corner and the picture is cut at the right
-// and the bottom, as a picture larger than its cell is.
-std::vector<const design::Control*> making_order()
-{
-    std::vector<const design::Control*> order;
-    for (const design::Control& d : design::controls())
-        order.push_back(&d);
-    std::stable_sort(order.begin(), order.end(), [](const design::Control* a, const design::Control* b) {
-        if (on_surface(a->kind) != on_surface(b->kind))
-            return on_surface(a->kind);
-        return !on_surface(a->kind) && a->tab < b->tab;
-    });
-    return order;
-}
-
 int screen_dpi()
 {
     HDC screen = GetDC(nullptr);
@@ -85,7 +63,7 @@ Window::Window(Form& form, std::function<bool()> ticks_held, std::function<void(
     if (!hwnd_)
         throw std::runtime_error("the window cannot be made");
 
-    for (const design::Control* d : making_order()) {
+    for (const design::Control* d : design::making_order()) {
         Control* c = form.find(d->name, d->index);
         if (!c)
             throw std::logic_error(std::string("the form has no ") + d->name);
