@@ -11,7 +11,7 @@ run: build
 # Every test, then the unit and backend tests again with AddressSanitizer
 # and UndefinedBehaviorSanitizer watching.
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --repeat until-pass:2
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	cmake -S . -B $(BUILD)-sanitize -DMRWUZZET_SANITIZE=ON
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS) -LE "xvfb|wine" -E "^(install|package)_"

@@ -8,7 +8,10 @@ fifo=$(mktemp -u)
 # player's own is left alone.
 runtime=$(mktemp -d)
 mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >"$runtime/xvfb.log" 2>&1 &
+# -noreset: a server that resets when its last client leaves drops a client
+# that connects meanwhile ("could not connect to display"), and a scenario
+# starts the next game just as the last one and its xdotool calls leave.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" >"$runtime/xvfb.log" 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; wait $xvfb 2>/dev/null || true; rm -rf "$fifo" "$runtime"' EXIT
 read -r -t 20 display <"$fifo" || { echo "Xvfb did not start" >&2; exit 1; }
