@@ -83,9 +83,9 @@ private:
 };
 
 // Controls the player can click.  The backend calls click() and
-// dblclick() as the desktop reports them: on picture boxes and labels the
-// second press of a double-click is a double-click and no click; a command
-// button takes it as a second click.
+// dblclick() as the desktop reports them: on picture boxes, labels and
+// option buttons the second press of a double-click is a double-click and
+// no click; a command button takes it as a second click.
 class Clickable : public Control {
 public:
     using Control::Control;

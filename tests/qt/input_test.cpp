@@ -1,34 +1,25 @@
 // The player's mouse, as the desktop reports it, reaches the controls as
 // their clicks and double-clicks.
+#include "deliveries.h"
 #include "fixture.h"
 
 #include <QRadioButton>
 
 using forms::Clickable, forms::OptionButton;
 
-enum class Gesture { click, double_click };
-
-struct Delivery {
-    const char* test;
-    const char* widget;
-    Gesture gesture;
-    bool enabled;
-    int clicks, dblclicks;
-};
-
 class DeliveryTest : public QtWindow, public testing::WithParamInterface<Delivery> {};
 
 TEST_P(DeliveryTest, ReachesTheControl)
 {
     const Delivery& d = GetParam();
-    auto& control = dynamic_cast<Clickable&>(*form.find(d.widget));
+    auto& control = dynamic_cast<Clickable&>(*form.find(d.control));
     control.set_enabled(d.enabled);
     int clicks = 0, dblclicks = 0;
     control.on_click = [&] { ++clicks; };
     control.on_dblclick = [&] { ++dblclicks; };
 
     // Through the window, as the desktop delivers it.
-    const QPoint at = middle_of(widget(d.widget));
+    const QPoint at = middle_of(widget(d.control));
     if (d.gesture == Gesture::click)
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
     else
@@ -40,16 +31,7 @@ TEST_P(DeliveryTest, ReachesTheControl)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Mouse, DeliveryTest,
-    testing::Values(Delivery{"cell_click", "Picture5", Gesture::click, true, 1, 0},
-                    Delivery{"cell_double_click", "Picture5", Gesture::double_click, true, 1, 1},
-                    Delivery{"label_click", "Label3", Gesture::click, true, 1, 0},
-                    // Only its top part lies inside the window.
-                    Delivery{"corner_spot_double_click", "Label2", Gesture::double_click, true, 1, 1},
-                    Delivery{"button_click", "go", Gesture::click, true, 1, 0},
-                    Delivery{"button_double_click", "go", Gesture::double_click, true, 2, 0},
-                    Delivery{"disabled_button", "Command1", Gesture::click, false, 0, 0},
-                    Delivery{"disabled_cell", "Picture1", Gesture::double_click, false, 0, 0}),
+    Mouse, DeliveryTest, testing::ValuesIn(deliveries),
     [](const testing::TestParamInfo<Delivery>& i) { return std::string(i.param.test); });
 
 TEST_F(QtWindow, ReleaseOutsideTheCellIsNoClick)

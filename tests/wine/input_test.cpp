@@ -1,18 +1,9 @@
 // The player's mouse, through the desktop's own input queue, reaches the
 // controls as their clicks and double-clicks.
+#include "deliveries.h"
 #include "window_fixture.h"
 
 using forms::Clickable, forms::OptionButton;
-
-enum class Gesture { click, double_click };
-
-struct Delivery {
-    const char* test;
-    const char* control;
-    Gesture gesture;
-    bool enabled;
-    int clicks, dblclicks;
-};
 
 class DeliveryTest : public Win32Window, public testing::WithParamInterface<Delivery> {};
 
@@ -35,19 +26,7 @@ TEST_P(DeliveryTest, ReachesTheControl)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Mouse, DeliveryTest,
-    testing::Values(Delivery{"cell_click", "Picture5", Gesture::click, true, 1, 0},
-                    Delivery{"cell_double_click", "Picture5", Gesture::double_click, true, 1, 1},
-                    Delivery{"label_click", "Label3", Gesture::click, true, 1, 0},
-                    Delivery{"label_double_click", "Label4", Gesture::double_click, true, 1, 1},
-                    // Only its top part lies inside the window.
-                    Delivery{"corner_spot_double_click", "Label2", Gesture::double_click, true, 1, 1},
-                    Delivery{"button_click", "go", Gesture::click, true, 1, 0},
-                    Delivery{"button_double_click", "go", Gesture::double_click, true, 2, 0},
-                    Delivery{"option_double_click", "master", Gesture::double_click, true, 1, 1},
-                    Delivery{"disabled_button", "Command1", Gesture::click, false, 0, 0},
-                    Delivery{"disabled_cell", "Picture1", Gesture::double_click, false, 0, 0},
-                    Delivery{"disabled_label", "Label5", Gesture::click, false, 0, 0}),
+    Mouse, DeliveryTest, testing::ValuesIn(deliveries),
     [](const testing::TestParamInfo<Delivery>& i) { return std::string(i.param.test); });
 
 TEST_F(Win32Window, ReleaseOutsideThePressedControlIsNoClick)

@@ -1,6 +1,7 @@
 // An option button whose checked state is the control's Value: a click
 // sets the Value true through the control, which clears the other buttons
-// of the group; a click on the checked one keeps it checked.
+// of the group; a click on the checked one keeps it checked.  The second
+// press of a double-click is a double-click, as on a label.
 #pragma once
 
 #include "forms.h"
@@ -15,6 +16,7 @@ public:
 
 protected:
     void nextCheckState() override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     OptionButton& control_;
