@@ -10,7 +10,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // An install keeps the pictures at this place beside the program.
     const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" + PICTURES_FROM_PROGRAM);
-    forms::qt::Runtime rt(installed.toStdString());
+    forms::qt::Runtime rt(forms::design::form1(), installed.toStdString());
     Form1 form(rt);
     return rt.run(form);
 }

@@ -4,7 +4,7 @@
 
 int main()
 {
-    forms::win32::Runtime rt;
+    forms::win32::Runtime rt(forms::design::form1());
     Form1 form(rt);
     return rt.run(form);
 }

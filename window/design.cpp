@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace forms::design {
@@ -70,15 +71,38 @@ const std::array<Control, 37> the_controls{{
     {.kind = K::line, .name = "Line1", .x1 = 240, .y1 = 2400, .x2 = 3720, .y2 = 2400},
 }};
 
+// The Debian packages' faces, which fit the controls' captions as the
+// design sizes them.
+constexpr StandIn the_stand_ins[] = {
+    {"Comic Sans MS", "Comic Neue"},
+    {"MS Sans Serif", "Liberation Sans"},
+};
+
+const Design the_design{
+    .title = "MrWuzzet",
+    .window = the_window,
+    .controls = the_controls,
+    .stand_ins = the_stand_ins,
+};
+
 }  // namespace
 
-const Window& window() { return the_window; }
-std::span<const Control> controls() { return the_controls; }
+const Design& form1() { return the_design; }
 
-std::vector<const Control*> making_order()
+const char* stand_in(const Design& d, const char* face)
+{
+    for (const StandIn& s : d.stand_ins)
+        if (std::string_view(s.face) == face)
+            return s.instead;
+    return nullptr;
+}
+
+std::string class_name(const Design& d, const char* role) { return std::string(d.title) + "." + role; }
+
+std::vector<const Control*> making_order(const Design& design)
 {
     std::vector<const Control*> order;
-    for (const Control& d : the_controls)
+    for (const Control& d : design.controls)
         order.push_back(&d);
     std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
         if (on_surface(a->kind) != on_surface(b->kind))
@@ -102,13 +126,13 @@ Colour back(const Control& c)
     return c.kind == Kind::text_box ? window_background : button_face;
 }
 
-void apply(Form& form)
+void apply(Form& form, const Design& design)
 {
     const auto& all = form.controls();
-    if (all.size() != the_controls.size())
+    if (all.size() != design.controls.size())
         throw std::logic_error("the form has " + std::to_string(all.size()) + " controls, the design " +
-                               std::to_string(the_controls.size()));
-    for (const Control& d : the_controls) {
+                               std::to_string(design.controls.size()));
+    for (const Control& d : design.controls) {
         forms::Control* c = form.find(d.name, d.index);
         if (!c || c->kind() != d.kind)
             throw std::logic_error(std::string("the form has no ") + d.name + " of the design's kind");

@@ -1,6 +1,7 @@
 // The window's design: the window's settings and its 37 controls, in
 // twips (1440 to the inch, 15 to a pixel at 96 dpi), as the backends build
-// them.  No toolkit here: the data serves every backend and the tests.
+// them.  No toolkit here: the data serves every backend and the tests.  A
+// backend is handed the design with the form and knows no game of its own.
 #pragma once
 
 #include "forms.h"
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace forms::design {
@@ -59,8 +61,29 @@ struct Control {
     int interval = 0;       // a timer's, in milliseconds
 };
 
-const Window& window();
-std::span<const Control> controls();
+// A face the design asks for that a desktop may lack, and the free face
+// of the same build that stands in for it.
+struct StandIn {
+    const char* face;
+    const char* instead;
+};
+
+// Everything a backend builds a game's window from.
+struct Design {
+    const char* title;  // the application's: every message box's, and its window classes'
+    Window window;
+    std::span<const Control> controls;  // in the order the design stores them
+    std::span<const StandIn> stand_ins;
+};
+
+// Mr. Wuzzet's one window.
+const Design& form1();
+
+// The face to ask a desktop for where it lacks `face`, or null for none.
+const char* stand_in(const Design& d, const char* face);
+
+// The name of a window class of the application, such as "MrWuzzet.Form".
+std::string class_name(const Design& d, const char* role);
 
 // The kind's default colours, where the design sets none.
 Colour fore(const Control& c);
@@ -76,7 +99,7 @@ constexpr bool on_surface(Kind k) { return k == Kind::label || k == Kind::image 
 // overlapping cells in front on their one-pixel seam, so that every cell
 // shows its picture's top-left corner and the picture is cut at the right
 // and the bottom, as a picture larger than its cell is.
-std::vector<const Control*> making_order();
+std::vector<const Control*> making_order(const Design& d);
 
 // Twips to pixels at `dpi` dots per inch.
 constexpr int pixels(int twips, int dpi = 96) { return twips * dpi / 1440; }
@@ -84,6 +107,6 @@ constexpr int pixels(int twips, int dpi = 96) { return twips * dpi / 1440; }
 // Gives every control of `form` its design value, as the run time does
 // before it raises the load event.  Throws std::logic_error when the form
 // and the design do not hold the same controls, so that neither can drift.
-void apply(Form& form);
+void apply(Form& form, const Design& d);
 
 }  // namespace forms::design

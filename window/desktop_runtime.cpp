@@ -5,6 +5,21 @@
 
 namespace forms {
 
+int DesktopRuntime::run(Form& form)
+{
+    open(form);
+    return loop();
+}
+
+void DesktopRuntime::open(Form& form)
+{
+    design::apply(form, design_);
+    build(form);
+    if (form.on_load)
+        form.on_load();
+    show();
+}
+
 int DesktopRuntime::msgbox(const std::string& prompt, Buttons buttons)
 {
     ++boxes_open_;

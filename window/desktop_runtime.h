@@ -1,8 +1,10 @@
-// What the desktop backends share of the run time: chance from the clock,
-// message boxes that hold the ticks back, the end, and the order of the
-// run-time error.
+// What every backend shares of the run time: the opening of the window,
+// chance from the clock, message boxes that hold the ticks back, the end,
+// and the order of the run-time error.  A backend supplies its window, its
+// event loop and its toolkit's boxes through the hooks below.
 #pragma once
 
+#include "design.h"
 #include "forms.h"
 #include "generator.h"
 
@@ -10,6 +12,17 @@ namespace forms {
 
 class DesktopRuntime : public Runtime {
 public:
+    // The design of the window the form is opened in: a backend knows no
+    // game of its own.
+    explicit DesktopRuntime(const design::Design& design) : design_(design) {}
+
+    // open(), then the backend's event loop.
+    int run(Form& form) final;
+    // Gives the form its design values, builds the window, raises the
+    // form's load and shows the window: the load runs before the first
+    // show, so what it sets is on screen from the first.
+    void open(Form& form);
+
     int msgbox(const std::string& prompt, Buttons buttons = Buttons::ok) final;
     void randomize() final;
     float rnd() final;
@@ -17,16 +30,26 @@ public:
     // Said on standard error and in a box; then the program ends, status 1.
     [[noreturn]] void error(const std::string& message) final;
 
-protected:
     // While a box is open: the game's procedures are not written to be
     // entered again while one of them waits on a box, so ticks are dropped.
     bool ticks_held() const { return boxes_open_ > 0; }
 
-    // The toolkit's own modal boxes.
+    const design::Design& design() const { return design_; }
+
+protected:
+    // The window, hidden, with a bound peer for every control of the form.
+    virtual void build(Form& form) = 0;
+    virtual void show() = 0;
+    // Runs the events until the program ends; a backend whose loop is the
+    // host's own (a browser's) returns at once.
+    virtual int loop() = 0;
+
+    // The toolkit's own modal boxes, titled with the design's title.
     virtual int show_box(const std::string& prompt, Buttons buttons) = 0;
     virtual void show_error(const std::string& message) = 0;
 
 private:
+    const design::Design& design_;
     Generator generator_;
     int boxes_open_ = 0;
 };

@@ -1,8 +1,6 @@
 #include "forms.h"
 
 #include <charconv>
-#include <cmath>
-#include <cstdio>
 
 namespace forms {
 
@@ -58,14 +56,12 @@ double Runtime::number(const std::string& text)
     return value;
 }
 
+// Fixed notation, the shortest that reads back as the same number: every
+// whole number, however large, as its digits.
 std::string Runtime::text(double value)
 {
-    char buf[64];
-    if (std::nearbyint(value) == value && std::fabs(value) < 1e15) {
-        std::snprintf(buf, sizeof buf, "%.0f", value);
-        return buf;
-    }
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    char buf[400];  // room for the longest double in fixed notation
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
     return std::string(buf, end);
 }
 

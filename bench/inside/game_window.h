@@ -35,7 +35,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    forms::qt::Runtime rt_;
+    forms::qt::Runtime rt_{forms::design::form1()};
     Form1 form_{rt_};
     QWidget& window_;
     std::vector<QWidget*> cells_;

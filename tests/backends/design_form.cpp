@@ -22,6 +22,6 @@ std::unique_ptr<forms::Control> make(forms::Form& f, const forms::design::Contro
 
 DesignForm::DesignForm()
 {
-    for (const auto& d : forms::design::controls())
+    for (const auto& d : forms::design::form1().controls)
         owned_.push_back(make(*this, d));
 }

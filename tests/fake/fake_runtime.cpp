@@ -63,7 +63,7 @@ private:
 
 int Runtime::run(forms::Form& form)
 {
-    forms::design::apply(form);
+    forms::design::apply(form, forms::design::form1());
     for (forms::Control* c : form.controls()) {
         peers_.push_back(std::make_unique<Peer>(*c, journal));
         c->attach(peers_.back().get());

@@ -7,11 +7,12 @@
 
 #include <set>
 
-TEST(NumberText, WholeNumbersArePlainDigits)
+TEST(NumberText, NumbersArePlainDigitsNeverAnExponent)
 {
     const std::pair<double, const char*> cases[] = {
         {0, "0"}, {5000, "5000"}, {400000, "400000"}, {1000000, "1000000"}, {123456789012, "123456789012"},
-        {-1, "-1"}, {2.5, "2.5"},
+        {-1, "-1"}, {2.5, "2.5"}, {1e15, "1000000000000000"}, {4e17, "400000000000000000"},
+        {1e22, "10000000000000000000000"}, {-2e16, "-20000000000000000"}, {0.1, "0.1"}, {1e-7, "0.0000001"},
     };
     for (auto [value, text] : cases)
         EXPECT_EQ(forms::Runtime::text(value), text) << value;
@@ -79,9 +80,9 @@ TEST(OptionButton, OneTrueClearsTheOthers)
 
 TEST(Design, HoldsEveryControlOnceWithinTheClientArea)
 {
-    const auto& w = forms::design::window();
+    const auto& w = forms::design::form1().window;
     std::set<std::pair<std::string, int>> names;
-    for (const auto& c : forms::design::controls()) {
+    for (const auto& c : forms::design::form1().controls) {
         EXPECT_TRUE(names.insert({c.name, c.index}).second) << c.name;
         // Every place falls on a whole pixel at 96 dpi.
         for (int v : {c.left, c.top, c.width, c.height, c.x1, c.y1, c.x2, c.y2})
@@ -101,5 +102,5 @@ struct MissingOne : forms::Form {
 TEST(Design, AFormThatDriftedFromTheDesignIsRefused)
 {
     MissingOne f;
-    EXPECT_THROW(forms::design::apply(f), std::logic_error);
+    EXPECT_THROW(forms::design::apply(f, forms::design::form1()), std::logic_error);
 }

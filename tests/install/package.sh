@@ -41,7 +41,8 @@ done
 grep -q "<release version=\"$(field Version)\"" "$metainfo" || fail "the metainfo has no release $(field Version)"
 
 # What the program loads by name, not by link, must come with the package:
-# the X platform plugin and icon reader, and the faces the look substitutes.
+# the X platform plugin and icon reader, and the faces that stand in for
+# the design's.
 depends=" $(field Depends | sed 's/ *([^)]*)//g; s/,/ /g') "
 needs() { [[ $depends == *" $1 "* ]] || fail "Depends lacks $1, which holds $2"; }
 for lib in libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6 \
@@ -49,8 +50,8 @@ for lib in libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6 \
   owner=$(dpkg -S "*/$lib" | head -n 1 | cut -d: -f1) || fail "no package here holds $lib"
   needs "$owner" "$lib"
 done
-faces=$(sed -n 's/.*insertSubstitution("[^"]*", "\([^"]*\)").*/\1/p' "$source/window/qt/look.cpp")
-[ -n "$faces" ] || fail "no substituted faces found in window/qt/look.cpp"
+faces=$(sed -n '/the_stand_ins\[\]/,/^};/s/.*{"[^"]*", "\([^"]*\)"}.*/\1/p' "$source/window/design.cpp")
+[ -n "$faces" ] || fail "no stand-in faces found in window/design.cpp"
 while read -r face; do
   [ "$(fc-match -f '%{family[0]}' "$face")" = "$face" ] || fail "the face $face is not installed here"
   file=$(fc-match -f '%{file}' "$face")

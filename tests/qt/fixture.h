@@ -39,7 +39,7 @@ protected:
         return (QRect(w->mapTo(window, QPoint(0, 0)), w->size()) & window->rect()).center();
     }
 
-    forms::qt::Runtime rt;
+    forms::qt::Runtime rt{forms::design::form1()};
     DesignForm form;
     QWidget* window = nullptr;
 };

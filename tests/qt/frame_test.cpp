@@ -23,7 +23,7 @@ TEST_F(QtWindow, FrameIsFixedWithTitleIconAndCloseBoxOnly)
 TEST_F(QtWindow, CrosshairOverTheWindowOnlyControlsKeepTheirPointers)
 {
     EXPECT_EQ(window->cursor().shape(), Qt::CrossCursor);
-    for (const auto& d : forms::design::controls()) {
+    for (const auto& d : forms::design::form1().controls) {
         if (d.kind == forms::Kind::line || d.kind == forms::Kind::timer)
             continue;
         const QString name = d.index < 0 ? d.name : QStringLiteral("%1(%2)").arg(d.name).arg(d.index);
@@ -34,7 +34,7 @@ TEST_F(QtWindow, CrosshairOverTheWindowOnlyControlsKeepTheirPointers)
 
 TEST(QtFocus, StartsOnGoWithTheCellsHiddenAndFollowsTheTabOrder)
 {
-    forms::qt::Runtime rt;
+    forms::qt::Runtime rt{forms::design::form1()};
     DesignForm form;
     // As the game's load leaves them.
     form.on_load = [&] {

@@ -35,7 +35,7 @@ long open_files()
 TEST(LongPlay, TenThousandMovesKeepMemoryAndOpenFilesFlat)
 {
     ASSERT_TRUE(QDir::setCurrent(ASSETS_DIR));
-    forms::qt::Runtime rt;
+    forms::qt::Runtime rt{forms::design::form1()};
     Form1 form(rt);
     QWidget& window = rt.open(form);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

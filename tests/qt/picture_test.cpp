@@ -50,7 +50,7 @@ protected:
         QDir(folder).removeRecursively();
     }
 
-    forms::qt::Runtime rt;
+    forms::qt::Runtime rt{forms::design::form1()};
     const QString was = QDir::currentPath();
     QString folder;
 };

@@ -113,7 +113,7 @@ TEST_F(QtWindow, LockedTextBoxTakesFocusAndSelectionButNoTyping)
 
 TEST(QtLoad, RaisedOnceAtDesignValuesBeforeTheFirstShow)
 {
-    forms::qt::Runtime rt;
+    forms::qt::Runtime rt{forms::design::form1()};
     DesignForm form;
     int loads = 0;
     bool shown_at_load = false;

@@ -39,7 +39,7 @@ TEST_F(Win32Window, CrosshairOverTheWindowOnlyControlsKeepTheirPointers)
 {
     auto cursor_of = [](HWND h) { return reinterpret_cast<HCURSOR>(GetClassLongPtrW(h, GCLP_HCURSOR)); };
     EXPECT_EQ(cursor_of(window), LoadCursorW(nullptr, IDC_CROSS));
-    for (const auto& d : forms::design::controls()) {
+    for (const auto& d : forms::design::form1().controls) {
         using forms::Kind;
         if (d.kind == Kind::line || d.kind == Kind::timer || d.kind == Kind::label || d.kind == Kind::image)
             continue;  // drawn on the window's surface
@@ -66,7 +66,7 @@ protected:
 
 TEST(Win32FocusAtStart, IsOnGoWithTheCellsHiddenAndFollowsTheTabOrder)
 {
-    forms::win32::Runtime rt;
+    forms::win32::Runtime rt{forms::design::form1()};
     DesignForm form;
     // As the game's load leaves them.
     form.on_load = [&] {

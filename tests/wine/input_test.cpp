@@ -57,7 +57,7 @@ TEST_F(Win32Window, AClickTakesTheCellsFocus)
 TEST_F(Win32Window, StackingDecidesWhoTakesTheClick)
 {
     std::string took;
-    for (const auto& d : forms::design::controls())
+    for (const auto& d : forms::design::form1().controls)
         if (auto* c = dynamic_cast<Clickable*>(form.find(d.name, d.index))) {
             const std::string name = d.name;
             c->on_click = [&took, name] { took = name; };

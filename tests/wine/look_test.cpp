@@ -59,7 +59,7 @@ TEST_F(Win32Window, CaptionsShowWholeInTheirFonts)
         EXPECT_EQ(asked.lfHeight, c.height);
         EXPECT_EQ(asked.lfWeight, c.weight);
         EXPECT_EQ(asked.lfCharSet, c.charset);
-        EXPECT_EQ(std::wstring(asked.lfFaceName), face_for(c.face));
+        EXPECT_EQ(std::wstring(asked.lfFaceName), face_for(c.face, forms::design::stand_in(forms::design::form1(), c.face)));
 
         HGDIOBJ old = SelectObject(dc, font);
         SIZE size;
@@ -79,7 +79,7 @@ TEST_F(Win32Window, CaptionsShowWholeInTheirFonts)
 TEST(Win32Look, FacesAreTheDesignsWhereTheDesktopHasThem)
 {
     for (const char* face : {"Comic Sans MS", "MS Sans Serif", "Courier New"}) {
-        const std::wstring got = face_for(face);
+        const std::wstring got = face_for(face, forms::design::stand_in(forms::design::form1(), face));
         EXPECT_FALSE(got.empty());
         if (got != std::wstring(face, face + std::strlen(face))) {
             EXPECT_TRUE(got == L"Comic Neue" || got == L"Liberation Sans") << face;

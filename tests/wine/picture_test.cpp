@@ -75,7 +75,7 @@ protected:
         RemoveDirectoryA(dir.c_str());
     }
 
-    forms::win32::Runtime rt;
+    forms::win32::Runtime rt{forms::design::form1()};
     const std::string was = current_folder();
     std::string folder;
 };

@@ -132,7 +132,7 @@ BOOL CALLBACK any_shown(HWND h, LPARAM shown)
 
 TEST(Win32Load, RaisedOnceAtDesignValuesBeforeTheFirstShow)
 {
-    forms::win32::Runtime rt;
+    forms::win32::Runtime rt{forms::design::form1()};
     DesignForm form;
     int loads = 0;
     bool shown_at_load = false;

@@ -38,7 +38,7 @@ RECT Win32Window::place(const char* name, int index) const
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    for (const auto& d : forms::design::controls())
+    for (const auto& d : forms::design::form1().controls)
         if (std::string(d.name) == name && d.index == index) {
             auto px = [dpi](int t) { return forms::design::pixels(t, dpi); };
             return box(px(d.left), px(d.top), px(d.width), px(d.height));
@@ -67,7 +67,7 @@ std::string name_of(HWND window, HWND h)
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    for (const auto& d : forms::design::controls()) {
+    for (const auto& d : forms::design::form1().controls) {
         auto px = [dpi](int t) { return forms::design::pixels(t, dpi); };
         const RECT at = box(px(d.left), px(d.top), px(d.width), px(d.height));
         if (has_window(d.kind) && GetParent(h) == window && EqualRect(&r, &at))

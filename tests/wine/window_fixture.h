@@ -33,7 +33,7 @@ protected:
     // The middle of the part of it that lies inside the client area.
     POINT middle_of(const char* name, int index = -1) const;
 
-    forms::win32::Runtime rt;
+    forms::win32::Runtime rt{forms::design::form1()};
     DesignForm form;
     HWND window = nullptr;
 };

@@ -4,7 +4,7 @@
 
 namespace forms::qt {
 
-ClickArea::ClickArea(Clickable& control, QWidget* parent) : QWidget(parent), control_(control)
+ClickArea::ClickArea(Clickable& control, QWidget* parent) : QWidget(parent), clicks_(control)
 {
     // The window's crosshair is its own: a control keeps the plain pointer.
     setCursor(Qt::ArrowCursor);
@@ -13,24 +13,20 @@ ClickArea::ClickArea(Clickable& control, QWidget* parent) : QWidget(parent), con
 void ClickArea::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
-        pressed_ = true;
+        clicks_.press();
 }
 
 void ClickArea::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() != Qt::LeftButton || !pressed_)
-        return;
-    pressed_ = false;
-    if (rect().contains(e->position().toPoint()))
-        control_.click();
+    if (e->button() == Qt::LeftButton)
+        clicks_.release(rect().contains(e->position().toPoint()));
 }
 
-// The second press of a double-click comes as this and not as a press, so
-// the release after it finds no press and does not click.
+// The second press of a double-click comes as this and not as a press.
 void ClickArea::mouseDoubleClickEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
-        control_.dblclick();
+        clicks_.second_press();
 }
 
 }  // namespace forms::qt

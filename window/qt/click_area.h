@@ -1,9 +1,9 @@
-// A widget that turns the mouse into a control's clicks the way the desktop
-// reports them to picture boxes and labels: a click when the left button
-// is released over it, and on the second press of a double-click a
-// double-click and no click.
+// A widget whose mouse events reach a control's clicks, as picture boxes
+// and labels take them: Qt's presses, releases and double-clicks fed to
+// the control's click rule.
 #pragma once
 
+#include "clicks.h"
 #include "forms.h"
 
 #include <QWidget>
@@ -20,8 +20,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
-    Clickable& control_;
-    bool pressed_ = false;  // the left button went down here
+    Clicks clicks_;
 };
 
 }  // namespace forms::qt

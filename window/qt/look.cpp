@@ -79,12 +79,11 @@ QFont font(const design::Font& f)
     return q;
 }
 
-void install_look()
+void install_look(const design::Design& d)
 {
-    // The design's faces are not on a Debian desktop; these are, and fit the
-    // controls' captions as the design sizes them.
-    QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    // The design's faces are not on a Debian desktop; their stand-ins are.
+    for (const design::StandIn& s : d.stand_ins)
+        QFont::insertSubstitution(QString::fromUtf8(s.face), QString::fromUtf8(s.instead));
     // The style first: setting a style puts back the style's own palette.
     QApplication::setStyle(new ClassicStyle);
     QApplication::setPalette(classic_palette());

@@ -15,8 +15,8 @@ QColor colour(design::Colour c);
 // The design's font at 96 dpi, whatever the X server's dpi.
 QFont font(const design::Font& f);
 
-// Style, palette, font substitutes and default font for the whole program;
-// needs the QApplication.
-void install_look();
+// Style, palette, the design's font stand-ins and default font for the
+// whole program; needs the QApplication.
+void install_look(const design::Design& d);
 
 }  // namespace forms::qt

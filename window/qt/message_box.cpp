@@ -3,15 +3,11 @@
 #include <QMessageBox>
 
 namespace forms::qt {
-namespace {
 
-const QString title = QStringLiteral("MrWuzzet");
-
-}  // namespace
-
-int message_box(QWidget* parent, const std::string& prompt, Buttons buttons)
+int message_box(QWidget* parent, const char* title, const std::string& prompt, Buttons buttons)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, QString::fromStdString(prompt), QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(title), QString::fromStdString(prompt),
+                    QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     if (buttons == Buttons::yes_no) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -28,9 +24,9 @@ int message_box(QWidget* parent, const std::string& prompt, Buttons buttons)
     return box.clickedButton() == box.button(QMessageBox::Yes) ? answer_yes : answer_no;
 }
 
-void error_box(QWidget* parent, const std::string& message)
+void error_box(QWidget* parent, const char* title, const std::string& message)
 {
-    QMessageBox box(QMessageBox::Critical, title, QString::fromStdString(message), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(title), QString::fromStdString(message), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -1,5 +1,5 @@
 // The game's message boxes: the toolkit's standard modal box, titled with
-// the application's title.
+// the application's title, `title`.
 #pragma once
 
 #include "forms.h"
@@ -13,9 +13,9 @@ namespace forms::qt {
 // No icon; OK, or Yes and No.  Enter presses the default button (OK or
 // Yes), Escape answers No or closes an OK box, Y and N answer Yes and No.
 // Returns forms::answer_ok, answer_yes or answer_no.
-int message_box(QWidget* parent, const std::string& prompt, Buttons buttons);
+int message_box(QWidget* parent, const char* title, const std::string& prompt, Buttons buttons);
 
 // A run-time error, with the critical icon, OK only.
-void error_box(QWidget* parent, const std::string& message);
+void error_box(QWidget* parent, const char* title, const std::string& message);
 
 }  // namespace forms::qt

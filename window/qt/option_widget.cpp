@@ -4,24 +4,20 @@
 
 namespace forms::qt {
 
-OptionWidget::OptionWidget(OptionButton& control, QWidget* parent) : QRadioButton(parent), control_(control)
+OptionWidget::OptionWidget(OptionButton& control, QWidget* parent) : QRadioButton(parent), clicks_(control)
 {
     // The group is the model's, not the widgets'.
     setAutoExclusive(false);
     setCursor(Qt::ArrowCursor);
-    connect(this, &QRadioButton::clicked, this, [this] { control_.click(); });
+    connect(this, &QRadioButton::clicked, this, [this] { clicks_.clicked(); });
 }
-
-// Called by the widget's click in place of its own toggle; the peer then
-// mirrors the Value onto every button of the group.
-void OptionWidget::nextCheckState() { control_.set_value(true); }
 
 // Not passed on as a press, so the release after it finds the button up
 // and makes no second click.
 void OptionWidget::mouseDoubleClickEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
-        control_.dblclick();
+        clicks_.second_press();
 }
 
 }  // namespace forms::qt

@@ -1,9 +1,9 @@
-// An option button whose checked state is the control's Value: a click
-// sets the Value true through the control, which clears the other buttons
-// of the group; a click on the checked one keeps it checked.  The second
-// press of a double-click is a double-click, as on a label.
+// An option button whose checked state is the control's Value, which the
+// control's click rule sets: the widget never toggles itself, and a click
+// on the checked one keeps it checked.
 #pragma once
 
+#include "clicks.h"
 #include "forms.h"
 
 #include <QRadioButton>
@@ -15,11 +15,11 @@ public:
     OptionWidget(OptionButton& control, QWidget* parent);
 
 protected:
-    void nextCheckState() override;
+    void nextCheckState() override {}
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
-    OptionButton& control_;
+    Clicks clicks_;
 };
 
 }  // namespace forms::qt

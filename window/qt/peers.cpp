@@ -1,6 +1,7 @@
 #include "peers.h"
 
 #include "art.h"
+#include "clicks.h"
 #include "caption_label.h"
 #include "look.h"
 #include "option_widget.h"
@@ -8,6 +9,7 @@
 #include "picture_view.h"
 #include "precise_timer.h"
 #include "stretch_image.h"
+#include "timer_rule.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,11 +67,11 @@ protected:
 class CommandButtonPeer : public WidgetPeer<CommandButton, QPushButton> {
 public:
     CommandButtonPeer(CommandButton& c, const design::Control& d, Surface& s)
-        : WidgetPeer(c, dressed(new QPushButton(&s), c, d, QPalette::Button, QPalette::ButtonText))
+        : WidgetPeer(c, dressed(new QPushButton(&s), c, d, QPalette::Button, QPalette::ButtonText)), clicks_(c)
     {
         widget_->setCursor(Qt::ArrowCursor);
         // A double-click reaches the button as two presses: two clicks.
-        QObject::connect(widget_, &QPushButton::clicked, [&c] { c.click(); });
+        QObject::connect(widget_, &QPushButton::clicked, [this] { clicks_.clicked(); });
     }
 
 protected:
@@ -78,6 +80,9 @@ protected:
         if (p == Property::caption)
             widget_->setText(qstr(control_.caption()));
     }
+
+private:
+    Clicks clicks_;
 };
 
 class OptionButtonPeer : public WidgetPeer<OptionButton, OptionWidget> {
@@ -187,29 +192,6 @@ private:
     Surface& surface_;
 };
 
-class TimerPeer : public Peer {
-public:
-    TimerPeer(Timer& c, Surface& s, const std::function<bool()>& ticks_held)
-        : control_(c), timer_(new PreciseTimer([&c, ticks_held] { if (!ticks_held()) c.tick(); }, &s))
-    {
-        timer_->setObjectName(object_name(c));
-    }
-    // Setting Enabled to what it was leaves the count running; a new
-    // interval starts it afresh.  An interval of 0 ticks never, as in the
-    // design's kind of timer, rather than without pause.
-    void changed(Property p) override
-    {
-        if (!control_.enabled() || control_.interval() <= 0)
-            timer_->stop();
-        else if (p == Property::interval || !timer_->active())
-            timer_->start(control_.interval());
-    }
-
-private:
-    const Timer& control_;
-    PreciseTimer* timer_;
-};
-
 template <class P, class C>
 std::unique_ptr<Peer> peer(Control& c, const design::Control& d, Surface& s)
 {
@@ -218,25 +200,24 @@ std::unique_ptr<Peer> peer(Control& c, const design::Control& d, Surface& s)
 
 }  // namespace
 
-std::unique_ptr<Peer> make_peer(Control& control, const design::Control& d, Surface& surface,
-                                const std::function<bool()>& ticks_held)
+std::unique_ptr<Peer> make_peer(Control& control, const design::Control& d, Surface& surface, DesktopRuntime& rt)
 {
-    std::unique_ptr<Peer> p;
     switch (d.kind) {
-    case Kind::command_button: p = peer<CommandButtonPeer, CommandButton>(control, d, surface); break;
-    case Kind::option_button: p = peer<OptionButtonPeer, OptionButton>(control, d, surface); break;
-    case Kind::text_box: p = peer<TextBoxPeer, TextBox>(control, d, surface); break;
-    case Kind::picture_box: p = peer<PictureBoxPeer, PictureBox>(control, d, surface); break;
-    case Kind::label: p = peer<LabelPeer, Label>(control, d, surface); break;
-    case Kind::image: p = peer<ImagePeer, ImageBox>(control, d, surface); break;
-    case Kind::line: p = peer<LinePeer, Line>(control, d, surface); break;
-    case Kind::timer: p = std::make_unique<TimerPeer>(static_cast<Timer&>(control), surface, ticks_held); break;
+    case Kind::command_button: return peer<CommandButtonPeer, CommandButton>(control, d, surface);
+    case Kind::option_button: return peer<OptionButtonPeer, OptionButton>(control, d, surface);
+    case Kind::text_box: return peer<TextBoxPeer, TextBox>(control, d, surface);
+    case Kind::picture_box: return peer<PictureBoxPeer, PictureBox>(control, d, surface);
+    case Kind::label: return peer<LabelPeer, Label>(control, d, surface);
+    case Kind::image: return peer<ImagePeer, ImageBox>(control, d, surface);
+    case Kind::line: return peer<LinePeer, Line>(control, d, surface);
+    case Kind::timer:
+        return std::make_unique<TimerPeer>(static_cast<Timer&>(control), rt, [&](std::function<void()> expired) {
+            auto clock = std::make_unique<PreciseTimer>(std::move(expired), &surface);
+            clock->setObjectName(object_name(control));
+            return clock;
+        });
     }
-    for (Property prop : {Property::caption, Property::enabled, Property::visible, Property::value, Property::text,
-                          Property::interval, Property::picture})
-        p->changed(prop);
-    control.attach(p.get());
-    return p;
+    return nullptr;
 }
 
 }  // namespace forms::qt

@@ -4,18 +4,16 @@
 #pragma once
 
 #include "design.h"
+#include "desktop_runtime.h"
 #include "forms.h"
 #include "surface.h"
 
-#include <functional>
 #include <memory>
 
 namespace forms::qt {
 
-// The peer of `control`, whose design is `d`, on `surface`, already showing
-// the control's properties.  A timer's ticks are dropped while
-// `ticks_held` answers true.
-std::unique_ptr<Peer> make_peer(Control& control, const design::Control& d, Surface& surface,
-                                const std::function<bool()>& ticks_held);
+// The peer of `control`, whose design is `d`, on `surface`; `rt` rules a
+// timer's ticks.
+std::unique_ptr<Peer> make_peer(Control& control, const design::Control& d, Surface& surface, DesktopRuntime& rt);
 
 }  // namespace forms::qt

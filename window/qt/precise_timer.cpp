@@ -5,53 +5,56 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
-#include <system_error>
 
 namespace forms::qt {
 namespace {
 
 timespec span(int ms) { return {ms / 1000, long(ms % 1000) * 1'000'000}; }
 
-void arm(int fd, const itimerspec& when)
-{
-    if (timerfd_settime(fd, 0, &when, nullptr) != 0)
-        throw std::system_error(errno, std::generic_category(), "timerfd_settime");
-}
-
 itimerspec armed(int fd)
 {
     itimerspec now{};
-    if (timerfd_gettime(fd, &now) != 0)
-        throw std::system_error(errno, std::generic_category(), "timerfd_gettime");
+    if (fd >= 0)
+        timerfd_gettime(fd, &now);
     return now;
 }
 
 }  // namespace
 
-PreciseTimer::PreciseTimer(std::function<void()> fire, QObject* parent)
-    : QObject(parent), fire_(std::move(fire)), fd_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC))
-{
-    if (fd_ < 0)
-        throw std::system_error(errno, std::generic_category(), "timerfd_create");
-    notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, [this] { expired(); });
-}
+PreciseTimer::PreciseTimer(std::function<void()> fire, QObject* parent) : QObject(parent), fire_(std::move(fire)) {}
 
 PreciseTimer::~PreciseTimer()
 {
     // The notifier must stop watching before the file goes.
     delete notifier_;
-    close(fd_);
+    if (fd_ >= 0)
+        close(fd_);
 }
 
 // The kernel counts each next expiry from the last one, not from when the
 // loop got round to it, so the pace does not drift.
-void PreciseTimer::start(int ms) { arm(fd_, {span(ms), span(ms)}); }
+bool PreciseTimer::start(int ms)
+{
+    if (fd_ < 0) {
+        fd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+        if (fd_ < 0)
+            return false;
+        notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+        connect(notifier_, &QSocketNotifier::activated, this, [this] { expired(); });
+    }
+    const itimerspec every{span(ms), span(ms)};
+    return timerfd_settime(fd_, 0, &every, nullptr) == 0;
+}
 
 // Disarming also clears any expiry not yet read: none fires after.
-void PreciseTimer::stop() { arm(fd_, {}); }
+void PreciseTimer::stop()
+{
+    if (fd_ < 0)
+        return;
+    const itimerspec never{};
+    timerfd_settime(fd_, 0, &never, nullptr);
+}
 
 bool PreciseTimer::active() const
 {

@@ -1,6 +1,5 @@
 #include "runtime.h"
 
-#include "design.h"
 #include "look.h"
 #include "message_box.h"
 #include "picture.h"
@@ -11,33 +10,35 @@
 
 namespace forms::qt {
 
-Runtime::Runtime(std::string installed_pictures) : installed_pictures_(std::move(installed_pictures))
+Runtime::Runtime(const design::Design& design, std::string installed_pictures)
+    : DesktopRuntime(design), installed_pictures_(std::move(installed_pictures))
 {
-    install_look();
+    install_look(design);
 }
 
 Runtime::~Runtime() = default;
 
 QWidget& Runtime::open(Form& form)
 {
-    design::apply(form);
-    window_ = std::make_unique<Window>(form, [this] { return ticks_held(); }, [this] { end(); });
-    if (form.on_load)
-        form.on_load();
-    QWidget& w = window_->surface();
-    w.show();
-    return w;
+    DesktopRuntime::open(form);
+    return window_->surface();
 }
 
-int Runtime::run(Form& form)
+void Runtime::build(Form& form)
 {
-    open(form);
-    return QApplication::exec();
+    window_ = std::make_unique<Window>(form, *this, [this] { end(); });
 }
+
+void Runtime::show() { window_->surface().show(); }
+
+int Runtime::loop() { return QApplication::exec(); }
 
 QWidget* Runtime::window() const { return window_ ? &window_->surface() : nullptr; }
 
-int Runtime::show_box(const std::string& prompt, Buttons buttons) { return message_box(window(), prompt, buttons); }
+int Runtime::show_box(const std::string& prompt, Buttons buttons)
+{
+    return message_box(window(), design().title, prompt, buttons);
+}
 
 Picture Runtime::load_picture(const std::string& file)
 {
@@ -56,6 +57,6 @@ Picture Runtime::load_picture(const std::string& file)
     return bitmap;
 }
 
-void Runtime::show_error(const std::string& message) { error_box(window(), message); }
+void Runtime::show_error(const std::string& message) { error_box(window(), design().title, message); }
 
 }  // namespace forms::qt

@@ -18,20 +18,22 @@ public:
     // Needs the QApplication; installs the classic look for the program.
     // `installed_pictures`, where an install put the pictures, is named to
     // the player when a picture cannot be loaded from the working folder.
-    explicit Runtime(std::string installed_pictures = {});
+    explicit Runtime(const design::Design& design, std::string installed_pictures = {});
     ~Runtime() override;
 
-    int run(Form& form) override;
-    // run() without the event loop: builds the window from the design,
-    // raises the form's load and shows the window.
+    // The shared opening, handing back the window it showed.
     QWidget& open(Form& form);
+    // The window once opened, else null.
+    QWidget* window() const;
 
     Picture load_picture(const std::string& file) override;
 
 private:
+    void build(Form& form) override;
+    void show() override;
+    int loop() override;
     int show_box(const std::string& prompt, Buttons buttons) override;
     void show_error(const std::string& message) override;
-    QWidget* window() const;
 
     std::unique_ptr<Window> window_;
     std::string installed_pictures_;

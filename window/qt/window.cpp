@@ -4,16 +4,13 @@
 #include "design.h"
 #include "peers.h"
 
-#include <stdexcept>
-
 namespace forms::qt {
 namespace {
 
 using design::pixels;
 
-void frame(Surface& s)
+void frame(Surface& s, const design::Window& w)
 {
-    const design::Window& w = design::window();
     s.setWindowTitle(QString::fromLatin1(w.caption));
     // A fixed frame: title bar with icon, system menu and close box.
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -34,18 +31,14 @@ void frame(Surface& s)
 
 }  // namespace
 
-Window::Window(Form& form, std::function<bool()> ticks_held, std::function<void()> closed)
-    : surface_(std::move(closed))
+Window::Window(Form& form, DesktopRuntime& rt, std::function<void()> closed) : surface_(std::move(closed))
 {
-    frame(surface_);
+    frame(surface_, rt.design().window);
     // Qt stacks a later sibling in front and chains the focus in the order
     // of making, so the design's making order gives both.
-    for (const design::Control* d : design::making_order()) {
-        Control* c = form.find(d->name, d->index);
-        if (!c)
-            throw std::logic_error(std::string("the form has no ") + d->name);
-        peers_.push_back(make_peer(*c, *d, surface_, ticks_held));
-    }
+    binding_.emplace(form, rt.design(), [&](Control& c, const design::Control& d) {
+        return make_peer(c, d, surface_, rt);
+    });
 }
 
 }  // namespace forms::qt

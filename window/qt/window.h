@@ -2,26 +2,27 @@
 // widget and one peer for every control of the form.
 #pragma once
 
+#include "binding.h"
+#include "desktop_runtime.h"
 #include "forms.h"
 #include "surface.h"
 
 #include <functional>
-#include <memory>
-#include <vector>
+#include <optional>
 
 namespace forms::qt {
 
 class Window {
 public:
-    // `form` holds the design's controls at their design values.  A timer
-    // ticks only while `ticks_held` answers false; `closed` runs when the
-    // player closes the window.
-    Window(Form& form, std::function<bool()> ticks_held, std::function<void()> closed);
+    // `form` holds the design's controls at their design values; `rt`
+    // rules the timer's ticks.  `closed` runs when the player closes the
+    // window.
+    Window(Form& form, DesktopRuntime& rt, std::function<void()> closed);
     Surface& surface() { return surface_; }
 
 private:
     Surface surface_;  // owns the widgets
-    std::vector<std::unique_ptr<Peer>> peers_;
+    std::optional<Binding> binding_;
 };
 
 }  // namespace forms::qt

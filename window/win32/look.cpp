@@ -37,15 +37,14 @@ COLORREF colour(design::Colour c)
 
 int font_height(double points, int dpi) { return -int(std::lround(points * dpi / 72)); }
 
-std::wstring face_for(const char* design_face)
+std::wstring face_for(const char* design_face, const char* stand_in)
 {
     const std::wstring face = wide(design_face);
-    if (installed(face))
+    if (installed(face) || !stand_in)
         return face;
-    const std::string name = design_face;
-    const wchar_t* stand_in = name == "Comic Sans MS" ? L"Comic Neue" : name == "MS Sans Serif" ? L"Liberation Sans" : nullptr;
     // With neither, the desktop's font mapper picks one by the request.
-    return stand_in && installed(stand_in) ? stand_in : face;
+    const std::wstring instead = wide(stand_in);
+    return installed(instead) ? instead : face;
 }
 
 Look::~Look()
@@ -64,7 +63,7 @@ HFONT Look::font(const design::Font& f)
     if (!font)
         font = CreateFontW(font_height(f.points, dpi_), 0, 0, 0, f.weight, FALSE, FALSE, FALSE, BYTE(f.charset),
                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                           face_for(f.face).c_str());
+                           face_for(f.face, design::stand_in(design_, f.face)).c_str());
     return font;
 }
 

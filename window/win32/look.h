@@ -20,13 +20,14 @@ COLORREF colour(design::Colour c);
 int font_height(double points, int dpi);
 
 // The face a font of the design is asked for by: its own where the
-// desktop has it, else the same stand-in the other backend uses.
-std::wstring face_for(const char* design_face);
+// desktop has it, else `stand_in` where it has that.
+std::wstring face_for(const char* design_face, const char* stand_in);
 
 // The fonts and brushes of one window, made once each and freed with it.
 class Look {
 public:
-    explicit Look(int dpi) : dpi_(dpi) {}
+    // The design's stand-ins serve for faces the desktop lacks.
+    Look(int dpi, const design::Design& design) : dpi_(dpi), design_(design) {}
     Look(const Look&) = delete;
     Look& operator=(const Look&) = delete;
     ~Look();
@@ -37,6 +38,7 @@ public:
 
 private:
     int dpi_;
+    const design::Design& design_;
     std::map<std::tuple<std::string, double, int, int>, HFONT> fonts_;
     std::map<COLORREF, HBRUSH> brushes_;
 };

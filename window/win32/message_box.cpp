@@ -5,8 +5,6 @@
 namespace forms::win32 {
 namespace {
 
-const wchar_t title[] = L"MrWuzzet";
-
 // A Yes/No box has no Cancel, so the desktop's box ignores Escape: here it
 // answers No, as on the other backend.  The box's own loop shows every
 // message to this hook first.
@@ -22,22 +20,22 @@ LRESULT CALLBACK escape_is_no(int code, WPARAM w, LPARAM l)
 
 }  // namespace
 
-int message_box(HWND owner, const std::string& prompt, Buttons buttons)
+int message_box(HWND owner, const char* title, const std::string& prompt, Buttons buttons)
 {
     if (buttons == Buttons::ok) {
-        MessageBoxW(owner, wide(prompt).c_str(), title, MB_OK);
+        MessageBoxW(owner, wide(prompt).c_str(), wide(title).c_str(), MB_OK);
         return answer_ok;
     }
     HHOOK hook = SetWindowsHookExW(WH_MSGFILTER, escape_is_no, nullptr, GetCurrentThreadId());
-    const int answer = MessageBoxW(owner, wide(prompt).c_str(), title, MB_YESNO);
+    const int answer = MessageBoxW(owner, wide(prompt).c_str(), wide(title).c_str(), MB_YESNO);
     UnhookWindowsHookEx(hook);
     // The box's own answers are IDYES and IDNO, the game's 6 and 7.
     return answer == IDYES ? answer_yes : answer_no;
 }
 
-void error_box(HWND owner, const std::string& message)
+void error_box(HWND owner, const char* title, const std::string& message)
 {
-    MessageBoxW(owner, wide(message).c_str(), title, MB_OK | MB_ICONERROR);
+    MessageBoxW(owner, wide(message).c_str(), wide(title).c_str(), MB_OK | MB_ICONERROR);
 }
 
 }  // namespace forms::win32

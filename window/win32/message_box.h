@@ -1,5 +1,5 @@
 // The game's message boxes: the desktop's own modal box, titled with the
-// application's title.
+// application's title, `title`.
 #pragma once
 
 #include "forms.h"
@@ -14,9 +14,9 @@ namespace forms::win32 {
 // waits).  Enter presses the default button (OK or Yes), Escape closes an
 // OK box or answers No, Y and N answer Yes and No.  Returns
 // forms::answer_ok, answer_yes or answer_no.
-int message_box(HWND owner, const std::string& prompt, Buttons buttons);
+int message_box(HWND owner, const char* title, const std::string& prompt, Buttons buttons);
 
 // A run-time error, with the error icon, OK only.
-void error_box(HWND owner, const std::string& message);
+void error_box(HWND owner, const char* title, const std::string& message);
 
 }  // namespace forms::win32

@@ -5,6 +5,7 @@
 #include "picture_box.h"
 #include "text.h"
 #include "ticker.h"
+#include "timer_rule.h"
 
 namespace forms::win32 {
 namespace {
@@ -56,7 +57,7 @@ protected:
 
 class CommandButtonPeer : public WindowPeer<CommandButton> {
 public:
-    CommandButtonPeer(CommandButton& c, const design::Control& d, Window& w) : WindowPeer(c, d, w)
+    CommandButtonPeer(CommandButton& c, const design::Control& d, Window& w) : WindowPeer(c, d, w), clicks_(c)
     {
         make(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON);
     }
@@ -64,7 +65,7 @@ public:
     void command(WORD code) override
     {
         if (code == BN_CLICKED)
-            control_.click();
+            clicks_.clicked();
     }
 
 protected:
@@ -73,27 +74,26 @@ protected:
         if (p == Property::caption)
             set_text(control_.caption());
     }
+
+private:
+    Clicks clicks_;
 };
 
 class OptionButtonPeer : public WindowPeer<OptionButton> {
 public:
     // The group is the model's, not the desktop's: a plain radio button,
     // checked by the control's Value alone.
-    OptionButtonPeer(OptionButton& c, const design::Control& d, Window& w) : WindowPeer(c, d, w)
+    OptionButtonPeer(OptionButton& c, const design::Control& d, Window& w) : WindowPeer(c, d, w), clicks_(c)
     {
         make(L"BUTTON", WS_TABSTOP | BS_RADIOBUTTON);
     }
-    // A click sets the Value through the control, which clears the other
-    // buttons of the group; the second press of a double-click comes as a
-    // double-click.
+    // The second press of a double-click comes as BN_DOUBLECLICKED.
     void command(WORD code) override
     {
-        if (code == BN_CLICKED) {
-            control_.set_value(true);
-            control_.click();
-        } else if (code == BN_DOUBLECLICKED) {
-            control_.dblclick();
-        }
+        if (code == BN_CLICKED)
+            clicks_.clicked();
+        else if (code == BN_DOUBLECLICKED)
+            clicks_.second_press();
     }
     HBRUSH colours(HDC dc) override { return own_colours(dc); }
 
@@ -107,6 +107,9 @@ protected:
         else if (p == Property::value)
             SendMessageW(hwnd_, BM_SETCHECK, control_.value() ? BST_CHECKED : BST_UNCHECKED, 0);
     }
+
+private:
+    Clicks clicks_;
 };
 
 class TextBoxPeer : public WindowPeer<TextBox> {
@@ -144,9 +147,9 @@ private:
 
 class PictureBoxPeer : public WindowPeer<forms::PictureBox>, public PictureBoxView {
 public:
-    PictureBoxPeer(forms::PictureBox& c, const design::Control& d, Window& w) : WindowPeer(c, d, w)
+    PictureBoxPeer(forms::PictureBox& c, const design::Control& d, Window& w) : WindowPeer(c, d, w), clicks_(c)
     {
-        make(picture_box_class(), WS_TABSTOP);
+        make(picture_box_class(wide(design::class_name(w.design(), "Picture"))), WS_TABSTOP);
     }
     void paint(HDC dc) override
     {
@@ -156,7 +159,7 @@ public:
         if (auto* bitmap = dynamic_cast<const Bitmap*>(control_.picture().get()))
             bitmap->draw(dc, 0, 0);
     }
-    Clickable& clickable() override { return control_; }
+    Clicks& clicks() override { return clicks_; }
 
 protected:
     void mirror(Property p) override
@@ -164,6 +167,9 @@ protected:
         if (p == Property::picture)
             InvalidateRect(hwnd_, nullptr, FALSE);
     }
+
+private:
+    Clicks clicks_;
 };
 
 // The surface's controls: drawn by the window in its own painting.
@@ -189,7 +195,10 @@ protected:
 // sized to its caption.
 class LabelPeer : public DrawnPeer<Label> {
 public:
-    LabelPeer(Label& c, const design::Control& d, Window& w) : DrawnPeer(c, place_of(w, d), w), design_(d) {}
+    LabelPeer(Label& c, const design::Control& d, Window& w)
+        : DrawnPeer(c, place_of(w, d), w), design_(d), clicks_(c)
+    {
+    }
     void paint(HDC dc) override
     {
         Look& look = window_.look();
@@ -202,10 +211,11 @@ public:
         DrawTextW(dc, caption.c_str(), int(caption.size()), &r, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
         SelectObject(dc, old);
     }
-    Clickable* clickable() override { return &control_; }
+    Clicks* clicks() override { return &clicks_; }
 
 private:
     const design::Control& design_;
+    Clicks clicks_;
 };
 
 // The built-in picture stretched to fill the box, inside a one-pixel
@@ -244,30 +254,6 @@ private:
     const design::Control& design_;
 };
 
-class TimerPeer : public Peer {
-public:
-    TimerPeer(Timer& c, Window& w)
-        : control_(c), ticker_(w.hwnd(), Window::tick_message, [&c, &w] {
-              if (!w.ticks_held())
-                  c.tick();
-          })
-    {
-    }
-    // Setting Enabled to what it was leaves the count running; a new
-    // interval starts it afresh.
-    void changed(Property p) override
-    {
-        if (!control_.enabled() || control_.interval() <= 0)
-            ticker_.stop();
-        else if (p == Property::interval || !ticker_.running())
-            ticker_.start(control_.interval());
-    }
-
-private:
-    const Timer& control_;
-    Ticker ticker_;
-};
-
 template <class P, class C>
 std::unique_ptr<Peer> peer(Control& c, const design::Control& d, Window& w)
 {
@@ -276,24 +262,21 @@ std::unique_ptr<Peer> peer(Control& c, const design::Control& d, Window& w)
 
 }  // namespace
 
-std::unique_ptr<Peer> make_peer(Control& control, const design::Control& d, Window& window)
+std::unique_ptr<Peer> make_peer(Control& control, const design::Control& d, Window& window, DesktopRuntime& rt)
 {
-    std::unique_ptr<Peer> p;
     switch (d.kind) {
-    case Kind::command_button: p = peer<CommandButtonPeer, CommandButton>(control, d, window); break;
-    case Kind::option_button: p = peer<OptionButtonPeer, OptionButton>(control, d, window); break;
-    case Kind::text_box: p = peer<TextBoxPeer, TextBox>(control, d, window); break;
-    case Kind::picture_box: p = peer<PictureBoxPeer, forms::PictureBox>(control, d, window); break;
-    case Kind::label: p = peer<LabelPeer, Label>(control, d, window); break;
-    case Kind::image: p = peer<ImagePeer, ImageBox>(control, d, window); break;
-    case Kind::line: p = peer<LinePeer, Line>(control, d, window); break;
-    case Kind::timer: p = std::make_unique<TimerPeer>(static_cast<Timer&>(control), window); break;
+    case Kind::command_button: return peer<CommandButtonPeer, CommandButton>(control, d, window);
+    case Kind::option_button: return peer<OptionButtonPeer, OptionButton>(control, d, window);
+    case Kind::text_box: return peer<TextBoxPeer, TextBox>(control, d, window);
+    case Kind::picture_box: return peer<PictureBoxPeer, forms::PictureBox>(control, d, window);
+    case Kind::label: return peer<LabelPeer, Label>(control, d, window);
+    case Kind::image: return peer<ImagePeer, ImageBox>(control, d, window);
+    case Kind::line: return peer<LinePeer, Line>(control, d, window);
+    case Kind::timer:
+        return std::make_unique<TimerPeer>(static_cast<Timer&>(control), rt,
+                                           [&](std::function<void()> expired) { return window.make_ticker(std::move(expired)); });
     }
-    for (Property prop : {Property::caption, Property::enabled, Property::visible, Property::value, Property::text,
-                          Property::interval, Property::picture})
-        p->changed(prop);
-    control.attach(p.get());
-    return p;
+    return nullptr;
 }
 
 }  // namespace forms::win32

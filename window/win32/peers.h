@@ -11,8 +11,8 @@
 
 namespace forms::win32 {
 
-// The peer of `control`, whose design is `d`, on `window`, already showing
-// the control's properties and attached to it.
-std::unique_ptr<Peer> make_peer(Control& control, const design::Control& d, Window& window);
+// The peer of `control`, whose design is `d`, on `window`; `rt` rules a
+// timer's ticks.
+std::unique_ptr<Peer> make_peer(Control& control, const design::Control& d, Window& window, DesktopRuntime& rt);
 
 }  // namespace forms::win32

@@ -21,46 +21,47 @@ LRESULT CALLBACK picture_box_proc(HWND h, UINT message, WPARAM w, LPARAM l)
         return 1;  // the painting fills it all
     case WM_LBUTTONDOWN:
         SetFocus(h);
-        view->pressed_ = true;
+        view->clicks().press();
+        view->captured_ = true;
         SetCapture(h);
         return 0;
     case WM_LBUTTONUP: {
-        const bool was = view->pressed_;
-        view->pressed_ = false;
+        // The mouse let go before the click runs, which may open a box:
+        // that is no loss of the press.
+        view->captured_ = false;
         if (GetCapture() == h)
             ReleaseCapture();
         RECT r;
         GetClientRect(h, &r);
         POINT p{short(LOWORD(l)), short(HIWORD(l))};
-        if (was && PtInRect(&r, p))
-            view->clickable().click();
+        view->clicks().release(PtInRect(&r, p) != FALSE);
         return 0;
     }
     case WM_LBUTTONDBLCLK:
-        view->pressed_ = false;
-        view->clickable().dblclick();
+        view->clicks().second_press();
         return 0;
     case WM_CAPTURECHANGED:
-        view->pressed_ = false;
+        if (view->captured_)
+            view->clicks().lost();
+        view->captured_ = false;
         return 0;
     }
     return DefWindowProcW(h, message, w, l);
 }
 
-const wchar_t* picture_box_class()
+const wchar_t* picture_box_class(const std::wstring& name)
 {
-    static const wchar_t name[] = L"MrWuzzet.Picture";
     WNDCLASSEXW c{};
     c.cbSize = sizeof c;
-    if (!GetClassInfoExW(GetModuleHandleW(nullptr), name, &c)) {
+    if (!GetClassInfoExW(GetModuleHandleW(nullptr), name.c_str(), &c)) {
         c.style = CS_DBLCLKS;
         c.lpfnWndProc = picture_box_proc;
         c.hInstance = GetModuleHandleW(nullptr);
         c.hCursor = LoadCursorW(nullptr, IDC_ARROW);  // the window's crosshair is its own
-        c.lpszClassName = name;
+        c.lpszClassName = name.c_str();
         RegisterClassExW(&c);
     }
-    return name;
+    return name.c_str();
 }
 
 }  // namespace forms::win32

@@ -1,13 +1,12 @@
 // The window class of the picture boxes: painted by their peer, and the
-// mouse turned into the control's clicks the way the desktop reports them
-// to picture boxes: a click when the left button is released over the box
-// it went down on, and on the second press of a double-click a
-// double-click and no click.  A press takes the focus.
+// mouse fed to the control's click rule.  A press takes the focus.
 #pragma once
 
-#include "forms.h"
+#include "clicks.h"
 
 #include <windows.h>
+
+#include <string>
 
 namespace forms::win32 {
 
@@ -16,15 +15,15 @@ class PictureBoxView {
 public:
     virtual ~PictureBoxView() = default;
     virtual void paint(HDC dc) = 0;
-    virtual Clickable& clickable() = 0;
+    virtual Clicks& clicks() = 0;
 
 private:
     friend LRESULT CALLBACK picture_box_proc(HWND, UINT, WPARAM, LPARAM);
-    bool pressed_ = false;  // the left button went down here
+    bool captured_ = false;  // the box holds the mouse since a press
 };
 
-// Registered on first use; the window's GWLP_USERDATA is its ChildPeer,
-// which is a PictureBoxView.
-const wchar_t* picture_box_class();
+// The class `name`, registered on first use; the window's GWLP_USERDATA is
+// its ChildPeer, which is a PictureBoxView.
+const wchar_t* picture_box_class(const std::wstring& name);
 
 }  // namespace forms::win32

@@ -1,30 +1,34 @@
 #include "runtime.h"
 
-#include "design.h"
 #include "message_box.h"
 #include "picture.h"
 #include "window.h"
 
 namespace forms::win32 {
 
-Runtime::Runtime() { SetProcessDPIAware(); }
+Runtime::Runtime(const design::Design& design) : DesktopRuntime(design) { SetProcessDPIAware(); }
 
 Runtime::~Runtime() = default;
 
 HWND Runtime::open(Form& form)
 {
-    design::apply(form);
-    window_ = std::make_unique<Window>(form, [this] { return ticks_held(); }, [this] { end(); });
-    if (form.on_load)
-        form.on_load();
-    ShowWindow(window_->hwnd(), SW_SHOW);
-    UpdateWindow(window_->hwnd());
+    DesktopRuntime::open(form);
     return window_->hwnd();
 }
 
-int Runtime::run(Form& form)
+void Runtime::build(Form& form)
 {
-    open(form);
+    window_ = std::make_unique<Window>(form, *this, [this] { end(); });
+}
+
+void Runtime::show()
+{
+    ShowWindow(window_->hwnd(), SW_SHOW);
+    UpdateWindow(window_->hwnd());
+}
+
+int Runtime::loop()
+{
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);
@@ -35,7 +39,10 @@ int Runtime::run(Form& form)
 
 HWND Runtime::window() const { return window_ ? window_->hwnd() : nullptr; }
 
-int Runtime::show_box(const std::string& prompt, Buttons buttons) { return message_box(window(), prompt, buttons); }
+int Runtime::show_box(const std::string& prompt, Buttons buttons)
+{
+    return message_box(window(), design().title, prompt, buttons);
+}
 
 Picture Runtime::load_picture(const std::string& file)
 {
@@ -46,6 +53,6 @@ Picture Runtime::load_picture(const std::string& file)
     return bitmap;
 }
 
-void Runtime::show_error(const std::string& message) { error_box(window(), message); }
+void Runtime::show_error(const std::string& message) { error_box(window(), design().title, message); }
 
 }  // namespace forms::win32

@@ -16,20 +16,22 @@ class Runtime : public DesktopRuntime {
 public:
     // Makes the program aware of the desktop's real dpi, which the design
     // is scaled by.
-    Runtime();
+    explicit Runtime(const design::Design& design);
     ~Runtime() override;
 
-    int run(Form& form) override;
-    // run() without the event loop: builds the window from the design,
-    // raises the form's load and shows the window.
+    // The shared opening, handing back the window it showed.
     HWND open(Form& form);
+    // The window once opened, else null.
+    HWND window() const;
 
     Picture load_picture(const std::string& file) override;
 
 private:
+    void build(Form& form) override;
+    void show() override;
+    int loop() override;
     int show_box(const std::string& prompt, Buttons buttons) override;
     void show_error(const std::string& message) override;
-    HWND window() const;
 
     std::unique_ptr<Window> window_;
 };

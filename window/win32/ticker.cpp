@@ -4,12 +4,12 @@
 
 namespace forms::win32 {
 
-Ticker::Ticker(HWND target, UINT message, std::function<void()> tick)
-    : target_(target), message_(message), tick_(std::move(tick))
+Ticker::Ticker(HWND target, UINT message, WPARAM id, std::function<void()> tick)
+    : target_(target), message_(message), id_(id), tick_(std::move(tick))
 {
 }
 
-void Ticker::start(int ms)
+bool Ticker::start(int ms)
 {
     stop();
     ++count_;
@@ -17,7 +17,9 @@ void Ticker::start(int ms)
     if (!CreateTimerQueueTimer(&timer_, nullptr, fire, this, DWORD(ms), DWORD(ms), WT_EXECUTEINTIMERTHREAD)) {
         timer_ = nullptr;
         timeEndPeriod(1);
+        return false;
     }
+    return true;
 }
 
 void Ticker::stop()
@@ -35,7 +37,7 @@ void CALLBACK Ticker::fire(void* self, BOOLEAN)
 {
     auto* t = static_cast<Ticker*>(self);
     if (!t->posted_.exchange(true))
-        PostMessageW(t->target_, t->message_, reinterpret_cast<WPARAM>(t), t->count_);
+        PostMessageW(t->target_, t->message_, t->id_, t->count_);
 }
 
 void Ticker::deliver(LPARAM count)

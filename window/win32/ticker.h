@@ -1,5 +1,5 @@
-// The clock behind a Timer: a periodic tick posted to a window, so that it
-// arrives on the user-interface thread as any other message.
+// The game timer's clock on Windows: a periodic tick posted to a window,
+// so that it arrives on the user-interface thread as any other message.
 //
 // Why not the window timer (SetTimer): its WM_TIMER rides the system clock,
 // which ticks every 15.6 ms, so a pace of 400 ms would come as 406 or 390.
@@ -8,6 +8,8 @@
 // deletion waits for a callback under way, so no tick outlives stop().
 #pragma once
 
+#include "timer_rule.h"
+
 #include <windows.h>
 
 #include <atomic>
@@ -15,18 +17,18 @@
 
 namespace forms::win32 {
 
-class Ticker {
+class Ticker : public Clock {
 public:
-    // Posts `message` to `target`; the window hands it back to deliver().
-    Ticker(HWND target, UINT message, std::function<void()> tick);
+    // Posts `message` to `target` with `id` as its first parameter; the
+    // window hands it back to deliver().
+    Ticker(HWND target, UINT message, WPARAM id, std::function<void()> tick);
     Ticker(const Ticker&) = delete;
     Ticker& operator=(const Ticker&) = delete;
-    ~Ticker() { stop(); }
+    ~Ticker() override { stop(); }
 
     // Starts the count afresh: the first tick comes `ms` from now.
-    void start(int ms);
-    void stop();
-    bool running() const { return timer_ != nullptr; }
+    bool start(int ms) override;
+    void stop() override;
 
     // For the window, on `message`: ticks unless the message is left from
     // a count since stopped.
@@ -37,6 +39,7 @@ private:
 
     HWND target_;
     UINT message_;
+    WPARAM id_;
     std::function<void()> tick_;
     HANDLE timer_ = nullptr;
     LPARAM count_ = 0;  // which start() the ticks belong to

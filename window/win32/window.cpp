@@ -14,8 +14,6 @@
 namespace forms::win32 {
 namespace {
 
-const wchar_t form_class[] = L"MrWuzzet.Form";
-
 int screen_dpi()
 {
     HDC screen = GetDC(nullptr);
@@ -30,9 +28,9 @@ void Window::register_class()
 {
     WNDCLASSEXW c{};
     c.cbSize = sizeof c;
-    if (GetClassInfoExW(GetModuleHandleW(nullptr), form_class, &c))
+    if (GetClassInfoExW(GetModuleHandleW(nullptr), class_.c_str(), &c))
         return;
-    const design::Window& w = design::window();
+    const design::Window& w = design_.window;
     c.style = CS_DBLCLKS;  // the labels on the surface take double-clicks
     c.lpfnWndProc = form_proc;
     c.hInstance = GetModuleHandleW(nullptr);
@@ -40,15 +38,19 @@ void Window::register_class()
     c.hIcon = art_icon(w.icon, GetSystemMetrics(SM_CXICON));
     c.hIconSm = art_icon(w.icon, GetSystemMetrics(SM_CXSMICON));
     c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    c.lpszClassName = form_class;
+    c.lpszClassName = class_.c_str();
     RegisterClassExW(&c);
 }
 
-Window::Window(Form& form, std::function<bool()> ticks_held, std::function<void()> closed)
-    : look_(screen_dpi()), ticks_held_(std::move(ticks_held)), closed_(std::move(closed))
+Window::Window(Form& form, DesktopRuntime& rt, std::function<void()> closed)
+    : design_(rt.design()),
+      class_(wide(design::class_name(design_, "Form"))),
+      tick_message_(RegisterWindowMessageW(wide(design::class_name(design_, "Tick")).c_str())),
+      look_(screen_dpi(), design_),
+      closed_(std::move(closed))
 {
     register_class();
-    const design::Window& w = design::window();
+    const design::Window& w = design_.window;
     // A fixed frame: title bar with icon, system menu and close box.
     DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     if (w.max_button)
@@ -58,17 +60,11 @@ Window::Window(Form& form, std::function<bool()> ticks_held, std::function<void(
     // The design places the client area; the frame goes around it.
     RECT r = place(w.left, w.top, w.client_width, w.client_height);
     AdjustWindowRectEx(&r, style, FALSE, 0);
-    hwnd_ = CreateWindowExW(0, form_class, wide(w.caption).c_str(), style, r.left, r.top, r.right - r.left,
+    hwnd_ = CreateWindowExW(0, class_.c_str(), wide(w.caption).c_str(), style, r.left, r.top, r.right - r.left,
                             r.bottom - r.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (!hwnd_)
         throw std::runtime_error("the window cannot be made");
-
-    for (const design::Control* d : design::making_order()) {
-        Control* c = form.find(d->name, d->index);
-        if (!c)
-            throw std::logic_error(std::string("the form has no ") + d->name);
-        peers_.push_back(make_peer(*c, *d, *this));
-    }
+    binding_.emplace(form, design_, [&](Control& c, const design::Control& d) { return make_peer(c, d, *this, rt); });
 }
 
 Window::~Window()
@@ -76,7 +72,14 @@ Window::~Window()
     // The windows first: their procedures reach the peers until they go.
     // A tick posted to the gone window meanwhile is dropped.
     DestroyWindow(hwnd_);
-    peers_.clear();
+    binding_.reset();
+}
+
+std::unique_ptr<Ticker> Window::make_ticker(std::function<void()> tick)
+{
+    auto t = std::make_unique<Ticker>(hwnd_, tick_message_, tickers_.size(), std::move(tick));
+    tickers_.push_back(t.get());
+    return t;
 }
 
 int Window::pixels(int twips) const { return design::pixels(twips, look_.dpi()); }
@@ -167,40 +170,38 @@ void Window::focus_in()
         SetFocus(to);
 }
 
-// Presses and releases on the surface: a click when the left button goes up
-// over the label it went down on; the second press of a double-click is a
-// double-click, and the release after it no click.
+// Presses and releases on the surface, to the click rule of the label
+// there.  The window takes the double-clicks of all its labels, so the
+// second press of one on another label than the first is a press there.
 void Window::mouse(UINT message, POINT p)
 {
     SurfacePeer* at = surface_at(p);
-    Clickable* c = at ? at->clickable() : nullptr;
-    if (c && !c->enabled()) {
-        c = nullptr;
-        at = nullptr;
-    }
+    Clicks* c = at ? at->clicks() : nullptr;
     if (message == WM_LBUTTONDBLCLK && at != last_down_)
-        message = WM_LBUTTONDOWN;  // a quick press elsewhere is a press
+        message = WM_LBUTTONDOWN;
     switch (message) {
     case WM_LBUTTONDOWN:
         last_down_ = at;
         pressed_ = c ? at : nullptr;
-        if (pressed_)
+        if (pressed_) {
+            c->press();
             SetCapture(hwnd_);
+        }
         break;
     case WM_LBUTTONUP: {
         SurfacePeer* was = pressed_;
         pressed_ = nullptr;
         if (GetCapture() == hwnd_)
             ReleaseCapture();
-        if (was && was == at)
-            c->click();
+        if (was)
+            was->clicks()->release(was == at);
         break;
     }
     case WM_LBUTTONDBLCLK:
         pressed_ = nullptr;
         last_down_ = nullptr;
         if (c)
-            c->dblclick();
+            c->second_press();
         break;
     }
 }
@@ -236,6 +237,8 @@ LRESULT Window::handle(UINT message, WPARAM w, LPARAM l)
         mouse(message, {GET_X_LPARAM(l), GET_Y_LPARAM(l)});
         return 0;
     case WM_CAPTURECHANGED:
+        if (pressed_)
+            pressed_->clicks()->lost();
         pressed_ = nullptr;
         return 0;
     case WM_ACTIVATE:
@@ -248,8 +251,10 @@ LRESULT Window::handle(UINT message, WPARAM w, LPARAM l)
     case WM_CLOSE:
         closed_();
         return 0;
-    case tick_message:
-        reinterpret_cast<Ticker*>(w)->deliver(l);
+    }
+    if (message == tick_message_) {
+        if (w < tickers_.size())
+            tickers_[w]->deliver(l);
         return 0;
     }
     return DefWindowProcW(hwnd_, message, w, l);

@@ -4,6 +4,9 @@
 // on the window's own surface, beneath every child window.
 #pragma once
 
+#include "binding.h"
+#include "clicks.h"
+#include "desktop_runtime.h"
 #include "forms.h"
 #include "look.h"
 
@@ -11,6 +14,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace forms::win32 {
@@ -37,16 +42,19 @@ public:
     virtual RECT place() const = 0;
     virtual bool shown() const = 0;
     virtual void paint(HDC dc) = 0;
-    // The control that takes the clicks there, or null for none.
-    virtual Clickable* clickable() { return nullptr; }
+    // The click rule of the control that takes the clicks there, or null
+    // for none.
+    virtual Clicks* clicks() { return nullptr; }
 };
+
+class Ticker;
 
 class Window {
 public:
-    // `form` holds the design's controls at their design values.  A timer
-    // ticks only while `ticks_held` answers false; `closed` runs when the
-    // player closes the window.  The window is made hidden.
-    Window(Form& form, std::function<bool()> ticks_held, std::function<void()> closed);
+    // `form` holds the design's controls at their design values; `rt`
+    // rules the timer's ticks.  `closed` runs when the player closes the
+    // window.  The window is made hidden.
+    Window(Form& form, DesktopRuntime& rt, std::function<void()> closed);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
@@ -54,6 +62,7 @@ public:
     HWND hwnd() const { return hwnd_; }
 
     // For the peers.
+    const design::Design& design() const { return design_; }
     Look& look() { return look_; }
     int pixels(int twips) const;
     RECT place(int left, int top, int width, int height) const;
@@ -66,12 +75,15 @@ public:
     void leaving(HWND child);
     // The focus to the next control in the tab order, or the one before.
     void tab(HWND from, bool back);
-    bool ticks_held() const { return ticks_held_(); }
-    // The message a Ticker posts to this window.
-    static constexpr UINT tick_message = WM_APP + 1;
+    // A ticker that posts its ticks to this window, by a number of the
+    // window's own: a posted parameter is never taken for a pointer.
+    std::unique_ptr<Ticker> make_ticker(std::function<void()> tick);
+    // The message the tickers post, registered under the application's
+    // name so that no other program's message is taken for a tick.
+    UINT tick_message() const { return tick_message_; }
 
 private:
-    static void register_class();
+    void register_class();
     static LRESULT CALLBACK form_proc(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK child_proc(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
@@ -82,11 +94,14 @@ private:
     void focus_in();
     void mouse(UINT message, POINT p);
 
+    const design::Design& design_;
+    const std::wstring class_;
+    const UINT tick_message_;
     HWND hwnd_ = nullptr;
     Look look_;
-    std::function<bool()> ticks_held_;
     std::function<void()> closed_;
-    std::vector<std::unique_ptr<Peer>> peers_;
+    std::vector<Ticker*> tickers_;  // by the number each posts
+    std::optional<Binding> binding_;
     std::vector<SurfacePeer*> surface_;          // in design order: later ones in front
     std::vector<std::pair<int, HWND>> tab_order_;  // sorted by place in the tab order
     HWND focus_ = nullptr;          // the child with the focus when the window last went inactive

@@ -1,7 +1,8 @@
 // The draws stay in [0, 1), and reseeds a microsecond apart part ways.
-#include "fixture.h"
-
 #include "generator.h"
+#include "stub_desktop.h"
+
+#include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
@@ -41,7 +42,7 @@ TEST(Generator, ReseedsAMicrosecondApartDiffer)
 
 TEST(Generator, RuntimeReseedsFromTheClock)
 {
-    forms::qt::Runtime rt;
+    StubDesktop rt;
     rt.randomize();
     const float a = rt.rnd(), b = rt.rnd();
     const std::uint64_t then = forms::clock_micros();

@@ -1,0 +1,45 @@
+// A run time with the shared core and no toolkit: its window is the
+// binding alone, its boxes answer at once and say what they showed.
+#pragma once
+
+#include "binding.h"
+#include "desktop_runtime.h"
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class StubDesktop : public forms::DesktopRuntime {
+public:
+    explicit StubDesktop(forms::Binding::Maker make = nullptr)
+        : DesktopRuntime(forms::design::form1()), make_(std::move(make))
+    {
+    }
+    forms::Picture load_picture(const std::string& file) override { return std::make_shared<forms::Image>(file); }
+
+    // Runs while a box is open.
+    std::function<void()> while_open;
+    std::vector<std::string> seen;  // "build", "show", "box <prompt>"
+
+private:
+    void build(forms::Form& form) override
+    {
+        seen.push_back("build");
+        if (make_)
+            binding_.emplace(form, design(), make_);
+    }
+    void show() override { seen.push_back("show"); }
+    int loop() override { return 0; }
+    int show_box(const std::string& prompt, forms::Buttons) override
+    {
+        seen.push_back("box " + prompt);
+        if (while_open)
+            while_open();
+        return forms::answer_ok;
+    }
+    void show_error(const std::string& message) override { std::fprintf(stderr, "box: %s\n", message.c_str()); }
+
+    forms::Binding::Maker make_;
+    std::optional<forms::Binding> binding_;
+};
