@@ -23,7 +23,7 @@ void DesktopRuntime::open(Form& form)
 int DesktopRuntime::msgbox(const std::string& prompt, Buttons buttons)
 {
     ++boxes_open_;
-    int answer = show_box(prompt, buttons);
+    int answer = show_box(prompt, buttons, false);
     --boxes_open_;
     return answer;
 }
@@ -44,7 +44,7 @@ void DesktopRuntime::error(const std::string& message)
     std::fprintf(stderr, "%s\n", message.c_str());
     std::fflush(nullptr);
     ++boxes_open_;  // and it is never closed: the end follows
-    show_error(message);
+    show_box(message, Buttons::ok, true);
     std::_Exit(1);
 }
 

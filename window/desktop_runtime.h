@@ -44,9 +44,9 @@ protected:
     // host's own (a browser's) returns at once.
     virtual int loop() = 0;
 
-    // The toolkit's own modal boxes, titled with the design's title.
-    virtual int show_box(const std::string& prompt, Buttons buttons) = 0;
-    virtual void show_error(const std::string& message) = 0;
+    // The toolkit's own modal box, titled with the design's title: a
+    // `fault` shows the toolkit's error icon.
+    virtual int show_box(const std::string& prompt, Buttons buttons, bool fault) = 0;
 
 private:
     const design::Design& design_;

@@ -31,14 +31,17 @@ private:
     }
     void show() override { seen.push_back("show"); }
     int loop() override { return 0; }
-    int show_box(const std::string& prompt, forms::Buttons) override
+    int show_box(const std::string& prompt, forms::Buttons, bool fault) override
     {
+        if (fault) {
+            std::fprintf(stderr, "box: %s\n", prompt.c_str());
+            return forms::answer_ok;
+        }
         seen.push_back("box " + prompt);
         if (while_open)
             while_open();
         return forms::answer_ok;
     }
-    void show_error(const std::string& message) override { std::fprintf(stderr, "box: %s\n", message.c_str()); }
 
     forms::Binding::Maker make_;
     std::optional<forms::Binding> binding_;

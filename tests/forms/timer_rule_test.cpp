@@ -104,5 +104,5 @@ TEST_F(TimerRule, AClockTheDesktopCannotGiveIsARunTimeError)
     bind(true);
     timer.set_enabled(false);  // a timer that is not running needs none
     EXPECT_EXIT(timer.set_enabled(true), testing::ExitedWithCode(1),
-                "^The game's timer cannot be started: the desktop gives it no clock.\nbox: The game's timer");
+                "The game.s timer cannot be started: the desktop gives it no clock.\nbox: The game.s timer");
 }

@@ -4,6 +4,11 @@
 #include "fixture.h"
 #include "qt/precise_timer.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 using forms::Timer;
 using forms::qt::PreciseTimer;
 
@@ -106,4 +111,28 @@ TEST_F(TimerTest, AStallMakesOneTickNotABurst)
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > before; }, patience));
     EXPECT_EQ(ticks, before + 1);
+}
+
+// No file left for the timer: a run-time error, as any other.  The limit
+// is the lowest free file number, so that the box's loop can still poll
+// the files already open.
+TEST_F(TimerTest, ATimerTheKernelCannotGiveIsARunTimeError)
+{
+    EXPECT_EXIT(
+        {
+            on_next_box([](QMessageBox& box) {
+                std::fprintf(stderr, "box \"%s\"\n", qPrintable(box.windowTitle()));
+                press(box, Qt::Key_Return);
+            });
+            rlimit files{};
+            getrlimit(RLIMIT_NOFILE, &files);
+            const int lowest_free = dup(0);
+            close(lowest_free);
+            files.rlim_cur = rlim_t(lowest_free);
+            setrlimit(RLIMIT_NOFILE, &files);
+            timer().set_interval(fast);
+            timer().set_enabled(true);
+        },
+        testing::ExitedWithCode(1),
+        "The game.s timer cannot be started: the desktop gives it no clock.\n.*box \"MrWuzzet\"");
 }

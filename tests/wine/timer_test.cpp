@@ -95,3 +95,21 @@ TEST_F(TimerTest, NoTickWhileAMessageBoxWaits)
     EXPECT_EQ(timer().interval(), fast);
     EXPECT_TRUE(ticks_come()) << "the ticks come again once the box is closed";
 }
+
+// Any program may post any message to the window: one of the numbers
+// programs use for their own, or the tick's with a ticker no one made, is
+// no tick and no crash.
+TEST_F(TimerTest, APostedMessageNoTickerSentIsNoTick)
+{
+    timer().set_interval(never);
+    timer().set_enabled(true);
+    for (UINT message : {UINT(WM_APP), UINT(WM_APP + 1), UINT(WM_USER + 1)})
+        for (WPARAM w : {WPARAM(0), WPARAM(1), WPARAM(0x12345678), ~WPARAM(0)})
+            for (LPARAM l : {LPARAM(0), LPARAM(1), LPARAM(2)})
+                PostMessageW(window, message, w, l);
+    const UINT tick = RegisterWindowMessageW(L"MrWuzzet.Tick");
+    for (WPARAM w : {WPARAM(1), WPARAM(0x12345678), ~WPARAM(0)})
+        PostMessageW(window, tick, w, 1);
+    EXPECT_TRUE(no_tick_comes());
+    EXPECT_TRUE(IsWindow(window));
+}

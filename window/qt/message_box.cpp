@@ -4,10 +4,10 @@
 
 namespace forms::qt {
 
-int message_box(QWidget* parent, const char* title, const std::string& prompt, Buttons buttons)
+int message_box(QWidget* parent, const char* title, const std::string& prompt, Buttons buttons, bool fault)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(title), QString::fromStdString(prompt),
-                    QMessageBox::NoButton, parent);
+    QMessageBox box(fault ? QMessageBox::Critical : QMessageBox::NoIcon, QString::fromUtf8(title),
+                    QString::fromStdString(prompt), QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     if (buttons == Buttons::yes_no) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -22,13 +22,6 @@ int message_box(QWidget* parent, const char* title, const std::string& prompt, B
     if (buttons == Buttons::ok)
         return answer_ok;
     return box.clickedButton() == box.button(QMessageBox::Yes) ? answer_yes : answer_no;
-}
-
-void error_box(QWidget* parent, const char* title, const std::string& message)
-{
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(title), QString::fromStdString(message), QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
 }
 
 }  // namespace forms::qt

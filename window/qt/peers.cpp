@@ -9,7 +9,7 @@
 #include "picture_view.h"
 #include "precise_timer.h"
 #include "stretch_image.h"
-#include "timer_rule.h"
+#include "peer_kinds.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,6 +85,11 @@ private:
     Clicks clicks_;
 };
 
+std::unique_ptr<Peer> peer_for(CommandButton& c, const design::Control& d, Surface& s)
+{
+    return std::make_unique<CommandButtonPeer>(c, d, s);
+}
+
 class OptionButtonPeer : public WidgetPeer<OptionButton, OptionWidget> {
 public:
     OptionButtonPeer(OptionButton& c, const design::Control& d, Surface& s)
@@ -103,6 +108,11 @@ protected:
             widget_->setChecked(control_.value());
     }
 };
+
+std::unique_ptr<Peer> peer_for(OptionButton& c, const design::Control& d, Surface& s)
+{
+    return std::make_unique<OptionButtonPeer>(c, d, s);
+}
 
 class TextBoxPeer : public WidgetPeer<TextBox, QLineEdit> {
 public:
@@ -124,6 +134,11 @@ protected:
     }
 };
 
+std::unique_ptr<Peer> peer_for(TextBox& c, const design::Control& d, Surface& s)
+{
+    return std::make_unique<TextBoxPeer>(c, d, s);
+}
+
 class PictureBoxPeer : public WidgetPeer<PictureBox, PictureView> {
 public:
     PictureBoxPeer(PictureBox& c, const design::Control& d, Surface& s)
@@ -143,6 +158,11 @@ protected:
     }
 };
 
+std::unique_ptr<Peer> peer_for(PictureBox& c, const design::Control& d, Surface& s)
+{
+    return std::make_unique<PictureBoxPeer>(c, d, s);
+}
+
 class LabelPeer : public WidgetPeer<Label, CaptionLabel> {
 public:
     LabelPeer(Label& c, const design::Control& d, Surface& s)
@@ -159,6 +179,11 @@ protected:
     }
 };
 
+std::unique_ptr<Peer> peer_for(Label& c, const design::Control& d, Surface& s)
+{
+    return std::make_unique<LabelPeer>(c, d, s);
+}
+
 StretchImage* stretch_image(const Control& c, const design::Control& d, Surface& s)
 {
     std::optional<QColor> border;
@@ -174,6 +199,19 @@ class ImagePeer : public WidgetPeer<ImageBox, StretchImage> {
 public:
     ImagePeer(ImageBox& c, const design::Control& d, Surface& s) : WidgetPeer(c, stretch_image(c, d, s)) {}
 };
+
+std::unique_ptr<Peer> peer_for(ImageBox& c, const design::Control& d, Surface& s)
+{
+    return std::make_unique<ImagePeer>(c, d, s);
+}
+
+// The timer's clock, named as its control for the tests.
+std::unique_ptr<PreciseTimer> precise_timer(const Control& c, std::function<void()> expired, Surface& s)
+{
+    auto clock = std::make_unique<PreciseTimer>(std::move(expired), &s);
+    clock->setObjectName(object_name(c));
+    return clock;
+}
 
 class LinePeer : public Peer {
 public:
@@ -192,32 +230,19 @@ private:
     Surface& surface_;
 };
 
-template <class P, class C>
-std::unique_ptr<Peer> peer(Control& c, const design::Control& d, Surface& s)
+std::unique_ptr<Peer> peer_for(Line& c, const design::Control& d, Surface& s)
 {
-    return std::make_unique<P>(static_cast<C&>(c), d, s);
+    return std::make_unique<LinePeer>(c, d, s);
 }
 
 }  // namespace
 
 std::unique_ptr<Peer> make_peer(Control& control, const design::Control& d, Surface& surface, DesktopRuntime& rt)
 {
-    switch (d.kind) {
-    case Kind::command_button: return peer<CommandButtonPeer, CommandButton>(control, d, surface);
-    case Kind::option_button: return peer<OptionButtonPeer, OptionButton>(control, d, surface);
-    case Kind::text_box: return peer<TextBoxPeer, TextBox>(control, d, surface);
-    case Kind::picture_box: return peer<PictureBoxPeer, PictureBox>(control, d, surface);
-    case Kind::label: return peer<LabelPeer, Label>(control, d, surface);
-    case Kind::image: return peer<ImagePeer, ImageBox>(control, d, surface);
-    case Kind::line: return peer<LinePeer, Line>(control, d, surface);
-    case Kind::timer:
-        return std::make_unique<TimerPeer>(static_cast<Timer&>(control), rt, [&](std::function<void()> expired) {
-            auto clock = std::make_unique<PreciseTimer>(std::move(expired), &surface);
-            clock->setObjectName(object_name(control));
-            return clock;
-        });
-    }
-    return nullptr;
+    auto shown = [&](auto& c, const design::Control& d) { return peer_for(c, d, surface); };
+    return peer_by_kind(control, d, rt, shown, [&](std::function<void()> expired) {
+        return precise_timer(control, std::move(expired), surface);
+    });
 }
 
 }  // namespace forms::qt

@@ -35,9 +35,9 @@ int Runtime::loop() { return QApplication::exec(); }
 
 QWidget* Runtime::window() const { return window_ ? &window_->surface() : nullptr; }
 
-int Runtime::show_box(const std::string& prompt, Buttons buttons)
+int Runtime::show_box(const std::string& prompt, Buttons buttons, bool fault)
 {
-    return message_box(window(), design().title, prompt, buttons);
+    return message_box(window(), design().title, prompt, buttons, fault);
 }
 
 Picture Runtime::load_picture(const std::string& file)
@@ -56,7 +56,5 @@ Picture Runtime::load_picture(const std::string& file)
     }
     return bitmap;
 }
-
-void Runtime::show_error(const std::string& message) { error_box(window(), design().title, message); }
 
 }  // namespace forms::qt

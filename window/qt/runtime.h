@@ -21,22 +21,21 @@ public:
     explicit Runtime(const design::Design& design, std::string installed_pictures = {});
     ~Runtime() override;
 
+    Picture load_picture(const std::string& file) override;
+
     // The shared opening, handing back the window it showed.
     QWidget& open(Form& form);
     // The window once opened, else null.
     QWidget* window() const;
 
-    Picture load_picture(const std::string& file) override;
-
 private:
     void build(Form& form) override;
     void show() override;
     int loop() override;
-    int show_box(const std::string& prompt, Buttons buttons) override;
-    void show_error(const std::string& message) override;
+    int show_box(const std::string& prompt, Buttons buttons, bool fault) override;
 
-    std::unique_ptr<Window> window_;
     std::string installed_pictures_;
+    std::unique_ptr<Window> window_;
 };
 
 }  // namespace forms::qt

@@ -20,10 +20,10 @@ LRESULT CALLBACK escape_is_no(int code, WPARAM w, LPARAM l)
 
 }  // namespace
 
-int message_box(HWND owner, const char* title, const std::string& prompt, Buttons buttons)
+int message_box(HWND owner, const char* title, const std::string& prompt, Buttons buttons, bool fault)
 {
     if (buttons == Buttons::ok) {
-        MessageBoxW(owner, wide(prompt).c_str(), wide(title).c_str(), MB_OK);
+        MessageBoxW(owner, wide(prompt).c_str(), wide(title).c_str(), MB_OK | (fault ? MB_ICONERROR : 0));
         return answer_ok;
     }
     HHOOK hook = SetWindowsHookExW(WH_MSGFILTER, escape_is_no, nullptr, GetCurrentThreadId());
@@ -31,11 +31,6 @@ int message_box(HWND owner, const char* title, const std::string& prompt, Button
     UnhookWindowsHookEx(hook);
     // The box's own answers are IDYES and IDNO, the game's 6 and 7.
     return answer == IDYES ? answer_yes : answer_no;
-}
-
-void error_box(HWND owner, const char* title, const std::string& message)
-{
-    MessageBoxW(owner, wide(message).c_str(), wide(title).c_str(), MB_OK | MB_ICONERROR);
 }
 
 }  // namespace forms::win32

@@ -10,13 +10,11 @@
 
 namespace forms::win32 {
 
-// No icon; OK, or Yes and No, over `owner` (which it disables while it
-// waits).  Enter presses the default button (OK or Yes), Escape closes an
-// OK box or answers No, Y and N answer Yes and No.  Returns
-// forms::answer_ok, answer_yes or answer_no.
-int message_box(HWND owner, const char* title, const std::string& prompt, Buttons buttons);
-
-// A run-time error, with the error icon, OK only.
-void error_box(HWND owner, const char* title, const std::string& message);
+// Over `owner`, which it disables while it waits; no icon but for a
+// `fault`, a run-time error, which has the error icon; OK, or Yes and No.
+// Enter presses the default button (OK or Yes), Escape closes an OK box or
+// answers No, Y and N answer Yes and No.  Returns forms::answer_ok,
+// answer_yes or answer_no.
+int message_box(HWND owner, const char* title, const std::string& prompt, Buttons buttons, bool fault);
 
 }  // namespace forms::win32

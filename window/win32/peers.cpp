@@ -5,7 +5,7 @@
 #include "picture_box.h"
 #include "text.h"
 #include "ticker.h"
-#include "timer_rule.h"
+#include "peer_kinds.h"
 
 namespace forms::win32 {
 namespace {
@@ -79,6 +79,11 @@ private:
     Clicks clicks_;
 };
 
+std::unique_ptr<Peer> peer_for(CommandButton& c, const design::Control& d, Window& w)
+{
+    return std::make_unique<CommandButtonPeer>(c, d, w);
+}
+
 class OptionButtonPeer : public WindowPeer<OptionButton> {
 public:
     // The group is the model's, not the desktop's: a plain radio button,
@@ -111,6 +116,11 @@ protected:
 private:
     Clicks clicks_;
 };
+
+std::unique_ptr<Peer> peer_for(OptionButton& c, const design::Control& d, Window& w)
+{
+    return std::make_unique<OptionButtonPeer>(c, d, w);
+}
 
 class TextBoxPeer : public WindowPeer<TextBox> {
 public:
@@ -145,6 +155,11 @@ private:
     }
 };
 
+std::unique_ptr<Peer> peer_for(TextBox& c, const design::Control& d, Window& w)
+{
+    return std::make_unique<TextBoxPeer>(c, d, w);
+}
+
 class PictureBoxPeer : public WindowPeer<forms::PictureBox>, public PictureBoxView {
 public:
     PictureBoxPeer(forms::PictureBox& c, const design::Control& d, Window& w) : WindowPeer(c, d, w), clicks_(c)
@@ -171,6 +186,11 @@ protected:
 private:
     Clicks clicks_;
 };
+
+std::unique_ptr<Peer> peer_for(forms::PictureBox& c, const design::Control& d, Window& w)
+{
+    return std::make_unique<PictureBoxPeer>(c, d, w);
+}
 
 // The surface's controls: drawn by the window in its own painting.
 template <class C>
@@ -218,6 +238,11 @@ private:
     Clicks clicks_;
 };
 
+std::unique_ptr<Peer> peer_for(Label& c, const design::Control& d, Window& w)
+{
+    return std::make_unique<LabelPeer>(c, d, w);
+}
+
 // The built-in picture stretched to fill the box, inside a one-pixel
 // border in Window Text when it has one.
 class ImagePeer : public DrawnPeer<ImageBox> {
@@ -237,6 +262,11 @@ private:
     const design::Control& design_;
 };
 
+std::unique_ptr<Peer> peer_for(ImageBox& c, const design::Control& d, Window& w)
+{
+    return std::make_unique<ImagePeer>(c, d, w);
+}
+
 // The design's lines lie level or upright: each a rectangle one pixel
 // across, both end points inside.
 RECT line_place(const Window& w, const design::Control& d)
@@ -254,29 +284,18 @@ private:
     const design::Control& design_;
 };
 
-template <class P, class C>
-std::unique_ptr<Peer> peer(Control& c, const design::Control& d, Window& w)
+std::unique_ptr<Peer> peer_for(Line& c, const design::Control& d, Window& w)
 {
-    return std::make_unique<P>(static_cast<C&>(c), d, w);
+    return std::make_unique<LinePeer>(c, d, w);
 }
 
 }  // namespace
 
 std::unique_ptr<Peer> make_peer(Control& control, const design::Control& d, Window& window, DesktopRuntime& rt)
 {
-    switch (d.kind) {
-    case Kind::command_button: return peer<CommandButtonPeer, CommandButton>(control, d, window);
-    case Kind::option_button: return peer<OptionButtonPeer, OptionButton>(control, d, window);
-    case Kind::text_box: return peer<TextBoxPeer, TextBox>(control, d, window);
-    case Kind::picture_box: return peer<PictureBoxPeer, forms::PictureBox>(control, d, window);
-    case Kind::label: return peer<LabelPeer, Label>(control, d, window);
-    case Kind::image: return peer<ImagePeer, ImageBox>(control, d, window);
-    case Kind::line: return peer<LinePeer, Line>(control, d, window);
-    case Kind::timer:
-        return std::make_unique<TimerPeer>(static_cast<Timer&>(control), rt,
-                                           [&](std::function<void()> expired) { return window.make_ticker(std::move(expired)); });
-    }
-    return nullptr;
+    return peer_by_kind(
+        control, d, rt, [&](auto& c, const design::Control& d) { return peer_for(c, d, window); },
+        [&](std::function<void()> expired) { return window.make_ticker(std::move(expired)); });
 }
 
 }  // namespace forms::win32

@@ -39,9 +39,9 @@ int Runtime::loop()
 
 HWND Runtime::window() const { return window_ ? window_->hwnd() : nullptr; }
 
-int Runtime::show_box(const std::string& prompt, Buttons buttons)
+int Runtime::show_box(const std::string& prompt, Buttons buttons, bool fault)
 {
-    return message_box(window(), design().title, prompt, buttons);
+    return message_box(window(), design().title, prompt, buttons, fault);
 }
 
 Picture Runtime::load_picture(const std::string& file)
@@ -52,7 +52,5 @@ Picture Runtime::load_picture(const std::string& file)
         error(why);
     return bitmap;
 }
-
-void Runtime::show_error(const std::string& message) { error_box(window(), design().title, message); }
 
 }  // namespace forms::win32

@@ -30,8 +30,7 @@ private:
     void build(Form& form) override;
     void show() override;
     int loop() override;
-    int show_box(const std::string& prompt, Buttons buttons) override;
-    void show_error(const std::string& message) override;
+    int show_box(const std::string& prompt, Buttons buttons, bool fault) override;
 
     std::unique_ptr<Window> window_;
 };
