@@ -19,6 +19,10 @@ int message_box(QWidget* parent, const char* title, const std::string& prompt, B
         box.setEscapeButton(QMessageBox::Ok);
     }
     box.exec();
+    // The keys go back to the window, to the control they were on, as the
+    // desktop's own boxes give them back; not every window manager does.
+    if (parent)
+        parent->activateWindow();
     if (buttons == Buttons::ok)
         return answer_ok;
     return box.clickedButton() == box.button(QMessageBox::Yes) ? answer_yes : answer_no;

@@ -33,4 +33,6 @@ int message_box(HWND owner, const char* title, const std::string& prompt, Button
     return answer == IDYES ? answer_yes : answer_no;
 }
 
+static_assert(answer_ok == IDOK && answer_yes == IDYES && answer_no == IDNO);
+
 }  // namespace forms::win32

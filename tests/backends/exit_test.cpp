@@ -1,10 +1,13 @@
 // The program's end: at once and with status 0 by end() or the close box,
 // with status 1 after a run-time error has been shown.
-#include "fixture.h"
+#include "backend.h"
 
 #include <cstdio>
+#include <cstdlib>
 
-TEST_F(QtWindow, EndExitsZeroAtOnceWithOutputFlushed)
+namespace conformance {
+
+TEST_F(Backend, EndExitsZeroAtOnceWithOutputFlushed)
 {
     EXPECT_EXIT(
         {
@@ -17,29 +20,30 @@ TEST_F(QtWindow, EndExitsZeroAtOnceWithOutputFlushed)
         testing::ExitedWithCode(0), "written before the end");
 }
 
-TEST_F(QtWindow, CloseBoxExitsZeroAtOnce)
+TEST_F(Backend, CloseBoxExitsZeroAtOnce)
 {
     EXPECT_EXIT(
         {
-            window->close();
+            driver->close();
             std::fputs("ran on after the close", stderr);
             std::exit(2);
         },
         testing::ExitedWithCode(0), "");
 }
 
-TEST_F(QtWindow, ErrorIsShownOnStandardErrorAndInABoxOverTheWindowThenExitsOne)
+TEST_F(Backend, ErrorIsShownOnStandardErrorAndInABoxOverTheWindowThenExitsOne)
 {
     EXPECT_EXIT(
         {
-            on_next_box([this](QMessageBox& box) {
-                std::fprintf(stderr, "box \"%s\"%s%s: %s\n", qPrintable(box.windowTitle()),
-                             box.icon() == QMessageBox::Critical ? ", critical" : "",
-                             box.parentWidget() == window ? ", over the window" : "", qPrintable(box.text()));
-                press(box, Qt::Key_Return);
+            driver->on_next_box([](const Box& box) {
+                std::fprintf(stderr, "box \"%s\"%s%s: %s\n", box.title.c_str(), box.icon ? ", icon" : "",
+                             box.over_window ? ", over the window" : "", box.text.c_str());
+                return Key::enter;
             });
             rt.number("lots");
         },
         testing::ExitedWithCode(1),
-        "\"lots\" is not a number\n.*box \"MrWuzzet\", critical, over the window: \"lots\" is not a number");
+        "\"lots\" is not a number\n.*box \"MrWuzzet\", icon, over the window: \"lots\" is not a number");
 }
+
+}  // namespace conformance
