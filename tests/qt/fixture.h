@@ -1,5 +1,5 @@
-// What the Qt backend's tests share: a game-less window opened on the
-// backend, a way to answer the next message box, and picture files.
+// What the Qt backend's tests share: a way to answer the next message box
+// and picture files.
 #pragma once
 
 #include "design_form.h"
@@ -15,34 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
-// The design's window on the Qt backend, every control at its design value.
-class QtWindow : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        window = &rt.open(form);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    }
-
-    template <class W = QWidget>
-    W* widget(const QString& name) const
-    {
-        W* w = window->findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
-
-    // The middle of the part of `w` that lies inside the window.
-    QPoint middle_of(const QWidget* w) const
-    {
-        return (QRect(w->mapTo(window, QPoint(0, 0)), w->size()) & window->rect()).center();
-    }
-
-    forms::qt::Runtime rt{forms::design::form1()};
-    DesignForm form;
-    QWidget* window = nullptr;
-};
 
 // Runs `act` once the next message box is open: the box waits in its own
 // event loop, so a test can only reach it from there.

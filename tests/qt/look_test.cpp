@@ -1,6 +1,7 @@
 // The design's fonts, through their Debian substitutes, hold every caption
 // whole; the images stretch their pictures.
-#include "fixture.h"
+#include "backend.h"
+#include "qt_driver.h"
 
 #include "qt/art.h"
 #include "qt/stretch_image.h"
@@ -19,8 +20,11 @@ struct Caption {
     bool bold;
 };
 
-TEST_F(QtWindow, CaptionsShowWholeInTheirFonts)
+using conformance::Backend;
+
+TEST_F(Backend, CaptionsShowWholeInTheirFontsOnQt)
 {
+    auto& qt = static_cast<conformance::QtDriver&>(*driver);
     for (const Caption& c : {
              Caption{"go", "Go!", "Comic Neue", 13, false},
              Caption{"Command3", "Reset", "Comic Neue", 13, false},
@@ -35,7 +39,7 @@ TEST_F(QtWindow, CaptionsShowWholeInTheirFonts)
              Caption{"txt_score", "400000", "Liberation Sans", 11, false},
          }) {
         SCOPED_TRACE(c.control);
-        QWidget* w = widget(c.control);
+        QWidget* w = &qt.widget(c.control);
         const QFontInfo info(w->font());
         EXPECT_EQ(info.family(), c.family) << "is its Debian font package installed?";
         EXPECT_EQ(info.pixelSize(), c.pixel_size);

@@ -1,5 +1,6 @@
 // The design's fonts and colours on the desktop's, the built-in art.
-#include "window_fixture.h"
+#include "backend.h"
+#include "win32_driver.h"
 
 #include "win32/art.h"
 #include "win32/look.h"
@@ -41,8 +42,13 @@ struct Caption {
 
 // Each control in the design's font, as the desktop made it, holds its
 // caption whole.
-TEST_F(Win32Window, CaptionsShowWholeInTheirFonts)
+using conformance::Backend;
+
+TEST_F(Backend, CaptionsShowWholeInTheirFontsOnWindows)
 {
+    auto& win32 = static_cast<conformance::Win32Driver&>(*driver);
+    auto child = [&win32](const char* name) { return win32.child(name); };
+    HWND window = win32.window();
     HDC dc = GetDC(window);
     for (const Caption& c : {
              Caption{"go", -1, "Go!", "Comic Sans MS", -13, 400, 0},

@@ -25,28 +25,6 @@ void pump(int ms)
     pump_until([] { return false; }, ms);
 }
 
-void Win32Window::SetUp()
-{
-    window = rt.open(form);
-    SetForegroundWindow(window);
-    ASSERT_TRUE(pump_until([this] { return GetForegroundWindow() == window && IsWindowVisible(window); }, 5000));
-    pump(100);
-}
-
-RECT Win32Window::place(const char* name, int index) const
-{
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    for (const auto& d : forms::design::form1().controls)
-        if (std::string(d.name) == name && d.index == index) {
-            auto px = [dpi](int t) { return forms::design::pixels(t, dpi); };
-            return box(px(d.left), px(d.top), px(d.width), px(d.height));
-        }
-    ADD_FAILURE() << "no " << name << " in the design";
-    return {};
-}
-
 namespace {
 
 bool has_window(forms::Kind k)
@@ -74,28 +52,6 @@ std::string name_of(HWND window, HWND h)
             return d.name;
     }
     return "another window";
-}
-
-HWND Win32Window::child(const char* name, int index) const
-{
-    const RECT want = place(name, index);
-    for (HWND h = GetWindow(window, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
-        RECT r;
-        GetWindowRect(h, &r);
-        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
-        if (EqualRect(&r, &want))
-            return h;
-    }
-    ADD_FAILURE() << "no child window where the design puts " << name;
-    return nullptr;
-}
-
-POINT Win32Window::middle_of(const char* name, int index) const
-{
-    RECT r = place(name, index), client, inside;
-    GetClientRect(window, &client);
-    IntersectRect(&inside, &r, &client);
-    return {(inside.left + inside.right) / 2, (inside.top + inside.bottom) / 2};
 }
 
 namespace {

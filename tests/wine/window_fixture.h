@@ -1,6 +1,6 @@
-// What the Windows backend's tests share: a game-less window opened on the
-// backend, the message loop, the next message box, the player's mouse and
-// keys through the desktop's own input queue, and the screen.
+// What the Windows backend's tests share: the message loop, the next
+// message box, the player's mouse and keys through the desktop's own input
+// queue, and the screen.
 #pragma once
 
 #include "design_form.h"
@@ -19,24 +19,6 @@
 // returns done().
 bool pump_until(const std::function<bool()>& done, int ms);
 void pump(int ms);
-
-// The design's window on the Windows backend, every control at its design
-// value, shown and active.
-class Win32Window : public testing::Test {
-protected:
-    void SetUp() override;
-
-    // The child window of a control: the one where the design puts it.
-    HWND child(const char* name, int index = -1) const;
-    // A control's place in the client area, in pixels at the desktop's dpi.
-    RECT place(const char* name, int index = -1) const;
-    // The middle of the part of it that lies inside the client area.
-    POINT middle_of(const char* name, int index = -1) const;
-
-    forms::win32::Runtime rt{forms::design::form1()};
-    DesignForm form;
-    HWND window = nullptr;
-};
 
 // The name of the control whose child window of `window` `h` is, found by
 // its place; "nothing" for no window, "another window" for one not a control's.
@@ -84,6 +66,3 @@ private:
 
 // A rectangle from its place and size, as the design gives them.
 inline RECT box(int x, int y, int w, int h) { return {x, y, x + w, y + h}; }
-
-// The desktop's own colours, which the design's system colours are.
-inline COLORREF system(int index) { return GetSysColor(index); }
