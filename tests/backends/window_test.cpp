@@ -3,7 +3,9 @@
 // desktop's: the design's system colours by index.
 #include "backend.h"
 
+#include <chrono>
 #include <cstdio>
+#include <string>
 
 namespace conformance {
 namespace {
@@ -16,15 +18,18 @@ enum : int {
 
 class WindowShot : public Backend {
 protected:
-    void TearDown() override { std::remove("cell.bmp"); }
+    void TearDown() override { std::remove(file.c_str()); }
     Rgb sys(int index) { return driver->system_colour(index); }
     Rgb face() { return sys(button_face); }
     // A cell's picture, loaded as the game loads one.
     void show_in(const char* cell, int width, int height, Rgb c)
     {
-        write_bmp("cell.bmp", width, height, c);
-        form.get<forms::PictureBox>(cell).set_picture(rt.load_picture("cell.bmp"));
+        write_bmp(file, width, height, c);
+        form.get<forms::PictureBox>(cell).set_picture(rt.load_picture(file));
     }
+    // A name of its own: the same tests may run at once at another scale.
+    const std::string file =
+        "cell-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".bmp";
 };
 
 const Rgb red{255, 0, 0}, blue{0, 0, 255};

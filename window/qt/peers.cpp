@@ -1,15 +1,15 @@
 #include "peers.h"
 
 #include "art.h"
-#include "clicks.h"
 #include "caption_label.h"
+#include "clicks.h"
 #include "look.h"
 #include "option_widget.h"
+#include "peer_kinds.h"
 #include "picture.h"
 #include "picture_view.h"
 #include "precise_timer.h"
 #include "stretch_image.h"
-#include "peer_kinds.h"
 
 #include <QLineEdit>
 #include <QPushButton>

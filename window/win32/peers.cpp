@@ -2,10 +2,10 @@
 
 #include "art.h"
 #include "bitmap.h"
+#include "peer_kinds.h"
 #include "picture_box.h"
 #include "text.h"
 #include "ticker.h"
-#include "peer_kinds.h"
 
 namespace forms::win32 {
 namespace {
