@@ -5,7 +5,7 @@
 
 namespace forms {
 
-Binding::Binding(Form& form, const design::Design& design, const Maker& make)
+Binding::Binding(Form& form, const design::Design& design, const Maker& make) : form_alive_(form.alive())
 {
     for (const design::Control* d : design::making_order(design)) {
         Control* c = form.find(d->name, d->index);
@@ -21,8 +21,9 @@ Binding::Binding(Form& form, const design::Design& design, const Maker& make)
 
 Binding::~Binding()
 {
-    for (auto& [control, peer] : bound_)
-        control->attach(nullptr);
+    if (!form_alive_.expired())
+        for (auto& [control, peer] : bound_)
+            control->attach(nullptr);
     // The last made first, as a toolkit stacks them.
     while (!bound_.empty())
         bound_.pop_back();

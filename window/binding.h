@@ -4,8 +4,8 @@
 // control as it stands, and attached.
 //
 // The binding owns the peers and detaches every one when it goes, so that
-// a form never keeps a peer its window has freed.  A window holds its
-// binding and goes before its form: the peers reach their controls.
+// a form never keeps a peer its window has freed; a form that went first
+// is left alone.
 #pragma once
 
 #include "design.h"
@@ -36,6 +36,7 @@ public:
     ~Binding();
 
 private:
+    std::weak_ptr<const void> form_alive_;
     std::vector<std::pair<Control*, std::unique_ptr<Peer>>> bound_;
 };
 

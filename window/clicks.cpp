@@ -8,7 +8,7 @@ void Clicks::release(bool over)
 {
     const bool was = pressed_;
     pressed_ = false;
-    if (was && over && control_.enabled())
+    if (was && over)
         clicked();
 }
 

@@ -199,9 +199,14 @@ public:
     const std::vector<Control*>& controls() const { return controls_; }
     Control* find(const std::string& name, int index = -1) const;
 
+    // For the backend: expires when the form goes, so that a window that
+    // outlives its form leaves the form's controls alone.
+    std::weak_ptr<const void> alive() const { return alive_; }
+
 private:
     friend class Control;
     std::vector<Control*> controls_;
+    std::shared_ptr<const void> alive_ = std::make_shared<char>();
 };
 
 enum class Buttons { ok = 0, yes_no = 4 };

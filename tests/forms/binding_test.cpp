@@ -80,6 +80,15 @@ TEST(Binding, DetachesEveryPeerWhenItGoes)
     EXPECT_TRUE(journal.lines.empty());
 }
 
+TEST(Binding, AWindowThatOutlivesItsFormLeavesTheControlsAlone)
+{
+    Journal journal;
+    auto form = std::make_unique<DesignForm>();
+    forms::Binding binding(*form, forms::design::form1(), journal.maker());
+    form.reset();
+    // The binding goes now: a detach would reach the freed controls.
+}
+
 struct Scrap : forms::Form {
     forms::CommandButton go{*this, "go"};
 };

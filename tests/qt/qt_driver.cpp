@@ -121,7 +121,9 @@ QWidget& QtDriver::widget(const std::string& name, int index) const
 Shown QtDriver::shown(const std::string& name, int index)
 {
     const QWidget& w = widget(name, index);
-    Shown s{w.isVisible(), w.isEnabled()};
+    Shown s;
+    s.visible = w.isVisible();
+    s.enabled = w.isEnabled();
     if (auto* b = qobject_cast<const QAbstractButton*>(&w)) {
         s.text = b->text().toStdString();
         s.checked = b->isChecked();

@@ -6,13 +6,32 @@
 #include "fixture.h"
 #include "qt/precise_timer.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 
+#include <cerrno>
+#include <cstddef>
 #include <cstdio>
 
 namespace conformance {
 namespace {
+
+// From here on the kernel refuses every new timer file, as one that has
+// none left; nothing else changes.
+void no_timer_files()
+{
+    sock_filter refuse[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_timerfd_create, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EMFILE),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{sizeof refuse / sizeof refuse[0], refuse};
+    ASSERT_EQ(prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0), 0);
+    ASSERT_EQ(prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program), 0);
+}
 
 class PreciseTimerTest : public Backend {
 protected:
@@ -43,9 +62,7 @@ TEST_F(PreciseTimerTest, ArmedAndDisarmedAtOnce)
     EXPECT_FALSE(armed().active());
 }
 
-// No file left for the timer: a run-time error, as any other.  The limit
-// is the lowest free file number, so that the box's loop can still poll
-// the files already open.
+// No timer file to be had: a run-time error, as any other.
 TEST_F(PreciseTimerTest, ATimerTheKernelCannotGiveIsARunTimeError)
 {
     EXPECT_EXIT(
@@ -54,12 +71,7 @@ TEST_F(PreciseTimerTest, ATimerTheKernelCannotGiveIsARunTimeError)
                 std::fprintf(stderr, "box \"%s\"\n", box.title.c_str());
                 return Key::enter;
             });
-            rlimit files{};
-            getrlimit(RLIMIT_NOFILE, &files);
-            const int lowest_free = dup(0);
-            close(lowest_free);
-            files.rlim_cur = rlim_t(lowest_free);
-            setrlimit(RLIMIT_NOFILE, &files);
+            no_timer_files();
             timer().set_interval(5);
             timer().set_enabled(true);
         },

@@ -141,7 +141,9 @@ HWND Win32Driver::child(const std::string& name, int index) const
 Shown Win32Driver::shown(const std::string& name, int index)
 {
     HWND h = child(name, index);
-    Shown s{IsWindowVisible(h) != FALSE, IsWindowEnabled(h) != FALSE};
+    Shown s;
+    s.visible = IsWindowVisible(h) != FALSE;
+    s.enabled = IsWindowEnabled(h) != FALSE;
     s.text = utf8(text_of(h));
     wchar_t cls[16];
     GetClassNameW(h, cls, 16);
