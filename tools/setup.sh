@@ -4,7 +4,9 @@
 #   tools/setup.sh           the game and its tests
 #   tools/setup.sh bench     what `make bench` needs on top
 #   tools/setup.sh win32     the Windows program: the i686 cross compiler,
-#                            GoogleTest's source, and Wine with its 32-bit half
+#                            GoogleTest's source, Wine with its 32-bit half,
+#                            what packs the release (NSIS) and what reads it
+#                            back (unzip, icoutils)
 set -euo pipefail
 
 case "${1:-}" in
@@ -22,6 +24,7 @@ case "${1:-}" in
            g++-mingw-w64-i686 binutils-mingw-w64-i686
            wine wine32:i386 fonts-wine
            googletest
+           nsis unzip icoutils
            xvfb xauth xdotool x11-utils imagemagick
          ) ;;
   *) echo "usage: tools/setup.sh [bench|win32]" >&2; exit 2 ;;

@@ -7,12 +7,19 @@
 namespace forms::win32 {
 namespace {
 
-int CALLBACK found(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM seen)
+// A face drawn from outlines: a bitmap face (the desktop's MS Sans Serif
+// is one) has a few sizes alone, none at a high dpi, and the mapper would
+// then pick some other face there, but not at 96 dpi.
+int CALLBACK found(const LOGFONTW*, const TEXTMETRICW*, DWORD type, LPARAM seen)
 {
+    if (type & RASTER_FONTTYPE)
+        return 1;
     *reinterpret_cast<bool*>(seen) = true;
     return 0;
 }
 
+// Whether the desktop has `face` from outlines, so that it looks alike at
+// every dpi.
 bool installed(const std::wstring& face)
 {
     LOGFONTW want{};

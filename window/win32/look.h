@@ -20,7 +20,7 @@ COLORREF colour(design::Colour c);
 int font_height(double points, int dpi);
 
 // The face a font of the design is asked for by: its own where the
-// desktop has it, else `stand_in` where it has that.
+// desktop has it drawn from outlines, else `stand_in` where it has that.
 std::wstring face_for(const char* design_face, const char* stand_in);
 
 // The fonts and brushes of one window, made once each and freed with it.

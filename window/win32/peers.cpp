@@ -87,10 +87,13 @@ std::unique_ptr<Peer> peer_for(CommandButton& c, const design::Control& d, Windo
 class OptionButtonPeer : public WindowPeer<OptionButton> {
 public:
     // The group is the model's, not the desktop's: a plain radio button,
-    // checked by the control's Value alone.
+    // checked by the control's Value alone.  Its label is a picture, and
+    // it has none: the caption is its text but never drawn, so that where
+    // the mark leaves room in the box (at a high dpi the mark grows less
+    // than the box) no sliver of the caption shows.
     OptionButtonPeer(OptionButton& c, const design::Control& d, Window& w) : WindowPeer(c, d, w), clicks_(c)
     {
-        make(L"BUTTON", WS_TABSTOP | BS_RADIOBUTTON);
+        make(L"BUTTON", WS_TABSTOP | BS_RADIOBUTTON | BS_BITMAP);
     }
     // The second press of a double-click comes as BN_DOUBLECLICKED.
     void command(WORD code) override
@@ -103,8 +106,6 @@ public:
     HBRUSH colours(HDC dc) override { return own_colours(dc); }
 
 protected:
-    // The caption is set, but the 17-pixel box clips it away: only the
-    // mark has room, as the design has it.
     void mirror(Property p) override
     {
         if (p == Property::caption)

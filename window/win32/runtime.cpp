@@ -6,7 +6,7 @@
 
 namespace forms::win32 {
 
-Runtime::Runtime(const design::Design& design) : DesktopRuntime(design) { SetProcessDPIAware(); }
+Runtime::Runtime(const design::Design& design) : DesktopRuntime(design) {}
 
 Runtime::~Runtime() = default;
 

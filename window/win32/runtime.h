@@ -14,8 +14,6 @@ class Window;
 
 class Runtime : public DesktopRuntime {
 public:
-    // Makes the program aware of the desktop's real dpi, which the design
-    // is scaled by.
     explicit Runtime(const design::Design& design);
     ~Runtime() override;
 
