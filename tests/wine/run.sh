@@ -3,7 +3,8 @@
 #   run.sh unit                the cross build's own tests (its ctest)
 #   run.sh SCENARIO [ARGS...]  a real-window scenario of tests/xvfb, e.g.
 #                              spine, on build-win32/mrwuzzet.exe; or one
-#                              of this folder's, e.g. screenshot
+#                              of this folder's, e.g. screenshot or
+#                              release/installer
 # Installs Wine and the cross compiler and builds build-win32/ first where
 # needed.  Exits 77, which ctest counts as skipped, where they cannot be
 # installed.

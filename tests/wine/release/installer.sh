@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The installer as a player runs it, silently, on a Windows that never had
+# the game: an older build first, then this one over it in place; the game
+# started from its Start Menu shortcut plays; the silent uninstall leaves
+# nothing behind.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
+scratch=$(mktemp -d)
+fresh_prefix "$scratch/wine"
+trap 'timeout 30 wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+entry='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\MrWuzzet'
+folder=$(winepath -u 'C:\Program Files\Mr. Wuzzet')
+shortcut=$(winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Mr. Wuzzet.lnk')
+# A value of the game's entry in the list of installed programs.
+listed() { wine reg query "$entry" /v "$1" 2>/dev/null | tr -d '\r' | awk -v v="$1" '$1 == v { $1 = ""; $2 = ""; sub(/^  /, ""); print }'; }
+
+step "an older build, made from the same files with version 0.9.0 and another program file, installs"
+unzip -q "$ZIP" -d "$scratch/old"
+files=$scratch/old/mrwuzzet-$VERSION
+echo "older" >>"$files/mrwuzzet.exe"
+makensis -V1 -DVERSION=0.9.0 -DPUBLISHER=older -DCOPYRIGHT=older -DHOMEPAGE=https://example.org/ "-DFILES=$files" \
+  "-DICON=$release_root/assets/globe.ico" "-DOUTFILE=$scratch/old-setup.exe" "$release_root/data/windows/setup.nsi"
+wine_wait "$scratch/old-setup.exe" /S
+[ "$(listed DisplayVersion)" = 0.9.0 ] || fail "the older build is listed as '$(listed DisplayVersion)'"
+
+step "this build over it, silently: the files in Program Files\\Mr. Wuzzet, replaced in place"
+wine_wait "$SETUP" /S
+[ "$(ls "$folder" | sort | tr '\n' ' ')" = "LICENSE.txt README.txt mrwuzzet.exe nowuzzet.bmp uninstall.exe win.bmp wuzzet.bmp " ] ||
+  fail "the game's folder holds: $(ls "$folder" | tr '\n' ' ')"
+cmp -s "$folder/mrwuzzet.exe" "$build/mrwuzzet.exe" || fail "the older program was not replaced"
+for f in nowuzzet.bmp wuzzet.bmp win.bmp; do
+  cmp -s "$folder/$f" "$release_root/assets/$f" || fail "the installed $f is not the game's"
+done
+[ -f "$shortcut" ] || fail "no Start Menu shortcut"
+
+step "listed among the installed programs: name, version, publisher, icon, size, uninstall command"
+[ "$(listed DisplayName)" = "Mr. Wuzzet" ] || fail "listed as '$(listed DisplayName)'"
+[ "$(listed DisplayVersion)" = "$VERSION" ] || fail "listed with version '$(listed DisplayVersion)', not $VERSION"
+[ "$(listed Publisher)" = "Mr. Wuzzet developers" ] || fail "published by '$(listed Publisher)'"
+[ "$(listed DisplayIcon)" = 'C:\Program Files\Mr. Wuzzet\mrwuzzet.exe,0' ] || fail "icon '$(listed DisplayIcon)'"
+[ "$(listed UninstallString)" = '"C:\Program Files\Mr. Wuzzet\uninstall.exe"' ] || fail "uninstalled by '$(listed UninstallString)'"
+size=$(listed EstimatedSize)
+[ $((size)) -ge $(($(du -sk "$folder" | cut -f1) / 2)) ] || fail "listed size $size KiB for $(du -sk "$folder" | cut -f1) KiB"
+
+step "started through its Start Menu shortcut, the game plays"
+play_spine "$here/shortcut.sh" "$folder"
+timeout 30 wineserver -k || true
+timeout 30 wineserver -w || true
+
+step "the silent uninstall leaves no file, no shortcut and no entry"
+wine_wait "$folder/uninstall.exe" /S
+[ ! -e "$folder" ] || fail "left behind: $(find "$folder" | tr '\n' ' ')"
+[ ! -e "$shortcut" ] || fail "the shortcut is left"
+! wine reg query "$entry" >/dev/null 2>&1 || fail "the entry is still listed"
+echo "installer: installs, upgrades, plays, uninstalls"

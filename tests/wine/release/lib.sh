@@ -1,0 +1,29 @@
+# Sourced by the release's tests: where the release is, its version, and a
+# Wine of the test's own, fresh, as a new player's Windows would be.
+release_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
+build=$release_root/build-win32
+VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$VERSION" ] || { echo "FAIL: no version in $build/CMakeCache.txt" >&2; exit 1; }
+ZIP=$build/mrwuzzet-$VERSION-win32.zip
+SETUP=$build/mrwuzzet-$VERSION-setup.exe
+
+# A new prefix in $1, made and booted on the tests' desktop; its Wine is
+# ended and the prefix removed when the test ends.  Start Menu shortcuts
+# are not passed on to this machine's own menus.
+fresh_prefix() {
+  export WINEPREFIX=$1
+  rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"
+  . "$release_root/tests/wine/prefix.sh"
+  export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe="
+  trap 'timeout 30 wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"' EXIT
+  wine_prefix
+}
+
+# Runs a Windows program in the prefix and waits until all it started has ended.
+wine_wait() { timeout 120 wine "$@"; timeout 120 wineserver -w; }
+
+# The spine scenario, with GAME and PICTURES as given; Wine draws the frame.
+play_spine() { GAME=$1 PICTURES=$2 FRAMED=1 "$release_root/tests/xvfb/spine.sh"; }
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+step() { echo "-- $*"; }
