@@ -27,12 +27,14 @@ package: build
 	cmake --build $(BUILD) --target package
 
 # Speed, precision and memory beside their floors, as one table; headless.
+# The Windows program's rows under Wine too.
 .PHONY: bench
-bench: setup
+bench: setup win32
 	@tools/setup.sh bench
 	cmake -S . -B $(BUILD)
 	cmake --build $(BUILD) -j $(JOBS) --target benches
-	tests/xvfb/with_xvfb.sh bench/run.sh $(BUILD)
+	cmake --build $(WIN32_BUILD) -j $(JOBS) --target benches
+	tests/xvfb/with_xvfb.sh bench/run.sh $(BUILD) $(WIN32_BUILD)
 
 setup:
 	@tools/setup.sh

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the benchmarks built in the build folder $1 on the display at hand
-# and prints their rows as one table.  All else they print goes to
-# bench.log in that folder.
+# and prints their rows as one table; with the cross build's folder $2 too,
+# the Windows program's under Wine after them.  All else they print goes
+# to bench.log in the first folder.
 set -euo pipefail
 bin=$1/bench
 log=$bin/bench.log
@@ -9,13 +10,32 @@ rows=$(mktemp)
 trap 'rm -f "$rows"' EXIT
 : >"$log"
 
-for b in startup_bench idle_bench inside_bench; do
-  if ! "$bin/$b" >>"$rows" 2>>"$log"; then
-    echo "$b failed:" >&2
+run() {
+  if ! "$@" >>"$rows" 2>>"$log"; then
+    echo "$(basename "$1") failed:" >&2
     tail -n 20 "$log" >&2
     exit 1
   fi
+}
+
+for b in startup_bench idle_bench inside_bench; do
+  run "$bin/$b"
 done
+
+if [ -n "${2:-}" ]; then
+  win32=$(cd "$2" && pwd)
+  # The tests' Wine, on their desktop; its server kept running between the
+  # programs, so that no start-up pays for starting it.
+  export WINEPREFIX=$win32/wine
+  . "$(dirname "$0")/../tests/wine/prefix.sh"
+  wine_prefix
+  wineserver -p
+  trap 'wineserver -k 2>/dev/null || true; rm -f "$rows"' EXIT
+  wine_programs=(wine "$win32/mrwuzzet.exe" "$win32/bench/wine/bare_window.exe")
+  run "$bin/startup_bench" "${wine_programs[@]}"
+  run "$bin/idle_bench" "${wine_programs[@]}"
+  (cd "$(dirname "$0")/../assets" && run wine "$win32/bench/wine/tick_bench.exe")
+fi
 
 grep -v "^row" "$rows" >>"$log" || true
 

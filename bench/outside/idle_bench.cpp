@@ -55,10 +55,11 @@ Usage usage(pid_t pid)
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 try {
+    const bench::Programs programs = bench::programs(argc, argv);
     Display* d = bench::open_display();
-    bench::Launch run(d, bench::game());
+    bench::Launch run(d, programs.game);
     XSetInputFocus(d, run.window(), RevertToParent, CurrentTime);
     XSync(d, False);
     std::this_thread::sleep_for(settle);
@@ -70,7 +71,7 @@ try {
 
     const double cpu = after.cpu_ms - before.cpu_ms;
     const long wakeups = after.wakeups - before.wakeups;
-    bench::print({"idle 10 s: CPU time, wakeups", bench::fixed(cpu, 0) + " ms, " + std::to_string(wakeups) + " wakeups",
+    bench::print({"idle 10 s" + programs.under + ": CPU time, wakeups", bench::fixed(cpu, 0) + " ms, " + std::to_string(wakeups) + " wakeups",
                   "0 ms, 0 wakeups", "-", "no wakeup", wakeups == 0});
 } catch (const std::exception& e) {
     std::fprintf(stderr, "idle_bench: %s\n", e.what());

@@ -31,14 +31,16 @@ void sample(Display* d, const bench::Program& p, Samples& s)
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 try {
+    const bench::Programs programs = bench::programs(argc, argv);
     Display* d = bench::open_display();
     // One run of each first, not counted: it fills the disk and font caches.
-    bench::Program game = bench::game(), bare;
+    const bench::Program game = programs.game;
+    bench::Program bare;
     {
         bench::Launch first(d, game);
-        bare = bench::bare(first.width(), first.height());
+        bare = programs.bare(first.width(), first.height());
         first.close();
         bench::Launch(d, bare).close();
     }
@@ -57,11 +59,12 @@ try {
 
     const double gs = bench::median(g.seconds), bs = bench::median(b.seconds);
     const double start_ratio = gs / bs;
-    bench::print({"start-up to first frame", bench::fixed(gs * 1e3, 1) + " ms", bench::fixed(bs * 1e3, 1) + " ms",
-                  bench::fixed(start_ratio, 2), "ratio <= 1.10", start_ratio <= 1.10});
+    bench::print({"start-up to first frame" + programs.under, bench::fixed(gs * 1e3, 1) + " ms",
+                  bench::fixed(bs * 1e3, 1) + " ms", bench::fixed(start_ratio, 2),
+                  "ratio <= " + bench::fixed(programs.startup_goal, 2), start_ratio <= programs.startup_goal});
     const double gk = bench::median(g.kib), bk = bench::median(b.kib);
     const double memory_ratio = gk / bk;
-    bench::print({"peak memory, started", bench::fixed(gk / 1024, 1) + " MiB", bench::fixed(bk / 1024, 1) + " MiB",
+    bench::print({"peak memory, started" + programs.under, bench::fixed(gk / 1024, 1) + " MiB", bench::fixed(bk / 1024, 1) + " MiB",
                   bench::fixed(memory_ratio, 2), "ratio <= 1.10", memory_ratio <= 1.10});
 } catch (const std::exception& e) {
     std::fprintf(stderr, "startup_bench: %s\n", e.what());
