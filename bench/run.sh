@@ -4,7 +4,7 @@
 # the Windows program's under Wine after them.  All else they print goes
 # to bench.log in the first folder.
 set -euo pipefail
-bin=$1/bench
+bin=$(cd "$1" && pwd)/bench
 log=$bin/bench.log
 rows=$(mktemp)
 trap 'rm -f "$rows"' EXIT
@@ -31,7 +31,7 @@ if [ -n "${2:-}" ]; then
   wine_prefix
   wineserver -p
   trap 'wineserver -k 2>/dev/null || true; rm -f "$rows"' EXIT
-  wine_programs=(wine "$win32/mrwuzzet.exe" "$win32/bench/wine/bare_window.exe")
+  wine_programs=("$(command -v wine)" "$win32/mrwuzzet.exe" "$win32/bench/wine/bare_window.exe")
   run "$bin/startup_bench" "${wine_programs[@]}"
   run "$bin/idle_bench" "${wine_programs[@]}"
   (cd "$(dirname "$0")/../assets" && run wine "$win32/bench/wine/tick_bench.exe")
