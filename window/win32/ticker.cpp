@@ -1,7 +1,5 @@
 #include "ticker.h"
 
-#include <timeapi.h>
-
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
 #define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x2  // Windows 10 1803 on
 #endif
@@ -21,6 +19,19 @@ LONGLONG frequency()
     LARGE_INTEGER f;
     QueryPerformanceFrequency(&f);
     return f.QuadPart;
+}
+
+// Where the system has no high-resolution timer (before Windows 10 1803):
+// asks for the 1 ms system clock, or gives it back.  The multimedia library
+// that does so is loaded there alone, since loading it (and the sound
+// drivers it brings) costs a program's start-up dearly under Wine.
+void one_ms_clock(bool wanted)
+{
+    using Call = UINT(WINAPI*)(UINT);
+    static const HMODULE winmm = LoadLibraryW(L"winmm.dll");
+    const FARPROC call = winmm ? GetProcAddress(winmm, wanted ? "timeBeginPeriod" : "timeEndPeriod") : nullptr;
+    if (call)
+        reinterpret_cast<Call>(reinterpret_cast<void (*)()>(call))(1);
 }
 
 class Locked {
@@ -79,7 +90,7 @@ bool Ticker::start(int ms)
     if (!thread_ && !make_thread())
         return false;
     if (!running_ && !high_resolution_)
-        timeBeginPeriod(1);
+        one_ms_clock(true);
     running_ = true;
     ++count_;
     {
@@ -104,7 +115,7 @@ void Ticker::stop()
     }
     SetEvent(changed_);
     if (!high_resolution_)
-        timeEndPeriod(1);
+        one_ms_clock(false);
 }
 
 DWORD WINAPI Ticker::thread_main(void* self)
