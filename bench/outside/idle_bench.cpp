@@ -71,8 +71,9 @@ try {
 
     const double cpu = after.cpu_ms - before.cpu_ms;
     const long wakeups = after.wakeups - before.wakeups;
-    bench::print({"idle 10 s" + programs.under + ": CPU time, wakeups", bench::fixed(cpu, 0) + " ms, " + std::to_string(wakeups) + " wakeups",
-                  "0 ms, 0 wakeups", "-", "no wakeup", wakeups == 0});
+    bench::print({"idle 10 s" + programs.under + ": CPU time, wakeups",
+                  bench::fixed(cpu, 0) + " ms, " + std::to_string(wakeups) + " wakeups", "0 ms, 0 wakeups", "-",
+                  "no wakeup", wakeups == 0});
 } catch (const std::exception& e) {
     std::fprintf(stderr, "idle_bench: %s\n", e.what());
     return 1;

@@ -64,8 +64,9 @@ try {
                   "ratio <= " + bench::fixed(programs.startup_goal, 2), start_ratio <= programs.startup_goal});
     const double gk = bench::median(g.kib), bk = bench::median(b.kib);
     const double memory_ratio = gk / bk;
-    bench::print({"peak memory, started" + programs.under, bench::fixed(gk / 1024, 1) + " MiB", bench::fixed(bk / 1024, 1) + " MiB",
-                  bench::fixed(memory_ratio, 2), "ratio <= 1.10", memory_ratio <= 1.10});
+    bench::print({"peak memory, started" + programs.under, bench::fixed(gk / 1024, 1) + " MiB",
+                  bench::fixed(bk / 1024, 1) + " MiB", bench::fixed(memory_ratio, 2), "ratio <= 1.10",
+                  memory_ratio <= 1.10});
 } catch (const std::exception& e) {
     std::fprintf(stderr, "startup_bench: %s\n", e.what());
     return 1;
