@@ -142,7 +142,7 @@ void measure(Form1& form, int pace)
 // Run in the folder of the game's pictures.
 int main()
 try {
-    forms::win32::Runtime rt;
+    forms::win32::Runtime rt(forms::design::form1());
     Form1 form(rt);
     rt.open(form);
     // As go! shows them.
