@@ -151,7 +151,9 @@ void decode_rows(Bytes b, const Header& h, const Palette& palette, Raster& r)
             case 16:
             case 32: {
                 const unsigned char* q = &in[x * bpp / 8];
-                const std::uint32_t p = bpp == 16 ? q[0] | q[1] << 8 : q[0] | q[1] << 8 | q[2] << 16 | std::uint32_t(q[3]) << 24;
+                std::uint32_t p = q[0] | q[1] << 8;
+                if (bpp == 32)
+                    p |= q[2] << 16 | std::uint32_t(q[3]) << 24;
                 out[x] = opaque(red(p), green(p), blue(p));
                 break;
             }
