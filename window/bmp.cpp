@@ -30,7 +30,12 @@ public:
     explicit Channel(std::uint32_t mask) : mask_(mask), shift_(mask ? std::countr_zero(mask) : 0), top_(mask >> shift_) {}
     std::uint32_t operator()(std::uint32_t pixel) const
     {
-        return top_ ? std::uint32_t(std::uint64_t((pixel & mask_) >> shift_) * 255 / top_) : 0;
+        const std::uint32_t v = (pixel & mask_) >> shift_;
+        // Eight bits, the commonest, need no scaling: three divisions a
+        // pixel spared.
+        if (top_ == 255)
+            return v;
+        return top_ ? std::uint32_t(std::uint64_t(v) * 255 / top_) : 0;
     }
 
 private:
