@@ -14,6 +14,8 @@
 
 namespace fs = std::filesystem;
 
+namespace conformance {
+
 namespace {
 
 // The pixels in a few digits: FNV-1a.
@@ -48,7 +50,7 @@ TEST_F(PictureFolder, CorpusComesOutAsListed)
             shown_here << "refused: " << error.substr(error.rfind(": ") + 2) << '\n';
             continue;
         }
-        const Shown s = shown(*rt->load_picture("wuzzet.bmp"));
+        const Painted s = driver->painted(*rt.load_picture("wuzzet.bmp"));
         char line[32];
         std::snprintf(line, sizeof line, "%dx%d %08x", s.width, s.height, unsigned(digest(s.pixels)));
         shown_here << line << '\n';
@@ -58,3 +60,5 @@ TEST_F(PictureFolder, CorpusComesOutAsListed)
     listed << in.rdbuf();
     EXPECT_EQ(shown_here.str(), listed.str());
 }
+
+}  // namespace conformance

@@ -3,12 +3,15 @@
 // again, looks in the folder that its parent names.
 #pragma once
 
-#include "picture_driver.h"
+#include "driver.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
+
+namespace conformance {
 
 class PictureFolder : public testing::Test {
 protected:
@@ -34,7 +37,22 @@ protected:
         std::filesystem::remove_all(folder, ignored);
     }
 
-    std::unique_ptr<forms::Runtime> rt = make_runtime();
+    // Once the next message box is open, writes on standard error what it
+    // shows, as `box "TITLE", icon: TEXT` (", no icon" for none), and
+    // answers it as the player would.
+    void describe_and_close_next_box()
+    {
+        driver->on_next_box([](const Box& box) {
+            std::fprintf(stderr, "box \"%s\", %s: %s\n", box.title.c_str(), box.icon ? "icon" : "no icon",
+                         box.text.c_str());
+            return Key::enter;
+        });
+    }
+
+    std::unique_ptr<Driver> driver = make_driver();
+    forms::DesktopRuntime& rt = driver->runtime();
     const std::filesystem::path was = std::filesystem::current_path();
     std::filesystem::path folder;
 };
+
+}  // namespace conformance

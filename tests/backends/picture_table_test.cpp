@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace conformance {
+
 namespace {
 
 constexpr std::uint32_t red = 0xFF0000, blue = 0x0000FF, black = 0x000000;
@@ -16,11 +18,11 @@ struct Row {
     const char* test;
     Bytes bytes;
     const char* why;  // "" for a file that loads
-    Shown picture;    // what it shows then
+    Painted picture;  // what it shows then
 };
 
 // `rgb`, top row first, every pixel opaque.
-Shown picture(int width, int height, std::vector<std::uint32_t> rgb)
+Painted picture(int width, int height, std::vector<std::uint32_t> rgb)
 {
     for (auto& p : rgb)
         p |= 0xFF000000;
@@ -79,7 +81,7 @@ TEST_P(PictureTable, LoadsAsTheTableSays)
         return;
     }
     ASSERT_TRUE(loaded) << error;
-    const Shown s = shown(*rt->load_picture("wuzzet.bmp"));
+    const Painted s = driver->painted(*rt.load_picture("wuzzet.bmp"));
     ASSERT_EQ(s.width, row.picture.width);
     ASSERT_EQ(s.height, row.picture.height);
     ASSERT_EQ(s.pixels.size(), row.picture.pixels.size());
@@ -174,3 +176,5 @@ INSTANTIATE_TEST_SUITE_P(
         refused("rle_cut_short", with(make_bmp({40, 8, rle8}, 41, 41, red, blue), [](Bytes& b) { b.resize(b.size() - 9); }),
                 cut_short)),
     [](const testing::TestParamInfo<Row>& i) { return std::string(i.param.test); });
+
+}  // namespace conformance

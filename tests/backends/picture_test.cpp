@@ -17,6 +17,8 @@
 
 namespace fs = std::filesystem;
 
+namespace conformance {
+
 namespace {
 
 constexpr std::uint32_t opaque = 0xFF000000;
@@ -43,17 +45,17 @@ std::string literally(const std::string& text)
 TEST_F(PictureFolder, EveryLoadReadsTheFileAnew)
 {
     write_file("wuzzet.bmp", plain_bmp(41, 41, 0xFF0000));
-    const forms::Picture first = rt->load_picture("wuzzet.bmp");
+    const forms::Picture first = rt.load_picture("wuzzet.bmp");
     write_file("wuzzet.bmp", plain_bmp(20, 10, 0x0000FF));
-    const forms::Picture second = rt->load_picture("wuzzet.bmp");
+    const forms::Picture second = rt.load_picture("wuzzet.bmp");
 
     EXPECT_EQ(first->file, "wuzzet.bmp");
     EXPECT_EQ(second->file, "wuzzet.bmp");
-    EXPECT_EQ(shown(*first).width, 41);
-    EXPECT_EQ(shown(*first).pixels.back(), opaque | 0xFF0000);
-    EXPECT_EQ(shown(*second).width, 20);
-    EXPECT_EQ(shown(*second).height, 10);
-    EXPECT_EQ(shown(*second).pixels.front(), opaque | 0x0000FF);
+    EXPECT_EQ(driver->painted(*first).width, 41);
+    EXPECT_EQ(driver->painted(*first).pixels.back(), opaque | 0xFF0000);
+    EXPECT_EQ(driver->painted(*second).width, 20);
+    EXPECT_EQ(driver->painted(*second).height, 10);
+    EXPECT_EQ(driver->painted(*second).pixels.front(), opaque | 0x0000FF);
 }
 
 TEST_F(PictureFolder, NameIsLookedUpInTheWorkingDirectory)
@@ -63,7 +65,7 @@ TEST_F(PictureFolder, NameIsLookedUpInTheWorkingDirectory)
     write_file((fs::path("games") / "win.bmp").string(), plain_bmp(8, 8, 0x00FF00));
     fs::current_path("games");
 
-    EXPECT_EQ(shown(*rt->load_picture("win.bmp")).pixels.front(), opaque | 0x00FF00);
+    EXPECT_EQ(driver->painted(*rt.load_picture("win.bmp")).pixels.front(), opaque | 0x00FF00);
 }
 
 struct Failure {
@@ -87,7 +89,7 @@ TEST_P(FailureTest, IsARunTimeErrorNamingFileAndFolder)
     EXPECT_EXIT(
         {
             describe_and_close_next_box();
-            rt->load_picture(file);
+            rt.load_picture(file);
         },
         testing::ExitedWithCode(1), literally(message) + "\n.*box \"MrWuzzet\", icon: " + literally(message));
 }
@@ -152,3 +154,5 @@ TEST_F(PictureFolder, FifoIsRefusedUnopened)
     ::close(opens);
 }
 #endif
+
+}  // namespace conformance
