@@ -39,6 +39,16 @@ bench: setup win32
 setup:
 	@tools/setup.sh
 
+# The picture reading fuzzed with clang's libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer, FUZZ_SECONDS for each target.
+FUZZ_SECONDS ?= 60
+.PHONY: fuzz
+fuzz:
+	@tools/setup.sh fuzz
+	cmake -S tests/fuzz -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(BUILD)-fuzz -j $(JOBS)
+	tests/fuzz/run.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
+
 # The Windows program, cross-compiled: build-win32/mrwuzzet.exe.
 WIN32_BUILD ?= build-win32
 .PHONY: win32 setup-win32

@@ -3,6 +3,7 @@
 # does nothing when all are there.  Elsewhere it names them and stops.
 #   tools/setup.sh           the game and its tests
 #   tools/setup.sh bench     what `make bench` needs on top
+#   tools/setup.sh fuzz      what `make fuzz` needs on top: clang with libFuzzer
 #   tools/setup.sh win32     the Windows program: the i686 cross compiler,
 #                            GoogleTest's source, Wine with its 32-bit half,
 #                            what packs the release (NSIS) and what reads it
@@ -19,6 +20,7 @@ case "${1:-}" in
         desktop-file-utils appstream dpkg-dev file fontconfig
       ) ;;
   bench) packages=(libbenchmark-dev libxdamage-dev) ;;
+  fuzz) packages=(clang libclang-rt-14-dev) ;;
   win32) architecture=i386
          packages=(
            g++-mingw-w64-i686 binutils-mingw-w64-i686
@@ -27,7 +29,7 @@ case "${1:-}" in
            nsis unzip icoutils
            xvfb xauth xdotool x11-utils imagemagick
          ) ;;
-  *) echo "usage: tools/setup.sh [bench|win32]" >&2; exit 2 ;;
+  *) echo "usage: tools/setup.sh [bench|fuzz|win32]" >&2; exit 2 ;;
 esac
 architecture=${architecture:-}
 have_architecture() { [ -z "$architecture" ] || dpkg --print-foreign-architectures 2>/dev/null | grep -qx "$architecture"; }

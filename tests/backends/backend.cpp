@@ -1,8 +1,9 @@
 #include "backend.h"
 
+#include "bmp_maker.h"
+
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 
 namespace conformance {
 
@@ -37,30 +38,7 @@ int count(const Shot& s, Rect r, const std::function<bool(Rgb)>& is)
 
 void write_bmp(const std::string& file, int width, int height, Rgb colour)
 {
-    const int row = (width * 3 + 3) / 4 * 4;
-    const std::uint32_t size = 54 + std::uint32_t(row) * height;
-    std::vector<std::uint8_t> out(size, 0);
-    auto put = [&out](std::size_t at, std::uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            out[at + i] = std::uint8_t(v >> (8 * i));
-    };
-    out[0] = 'B';
-    out[1] = 'M';
-    put(2, size, 4);
-    put(10, 54, 4);
-    put(14, 40, 4);
-    put(18, std::uint32_t(width), 4);
-    put(22, std::uint32_t(height), 4);
-    put(26, 1, 2);
-    put(28, 24, 2);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const std::size_t at = 54 + std::size_t(y) * row + std::size_t(x) * 3;
-            out[at] = std::uint8_t(colour.b);
-            out[at + 1] = std::uint8_t(colour.g);
-            out[at + 2] = std::uint8_t(colour.r);
-        }
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(out.data()), std::streamsize(out.size()));
+    write_file(file, plain_bmp(width, height, std::uint32_t(colour.r << 16 | colour.g << 8 | colour.b)));
 }
 
 }  // namespace conformance

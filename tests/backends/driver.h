@@ -9,6 +9,7 @@
 #include "desktop_runtime.h"
 #include "forms.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,6 +65,13 @@ struct Shot {
     Rgb at(int x, int y) const { return pixels.at(std::size_t(y) * width + x); }  // device pixels
 };
 
+// A loaded picture as the backend will paint it: its size and its pixels,
+// 0xAARRGGBB, top row first.
+struct Painted {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
 class Driver {
 public:
     virtual ~Driver() = default;
@@ -102,6 +110,8 @@ public:
     virtual Pointer window_pointer() = 0;
     virtual bool any_window_shown() = 0;
     virtual Shot shoot() = 0;
+    // A picture that runtime() loaded, as a cell paints it.
+    virtual Painted painted(const forms::Image& picture) = 0;
     // A system colour of the desktop by its index.
     virtual Rgb system_colour(int index) = 0;
     // The close box.

@@ -1,13 +1,10 @@
-// What the Qt backend's tests share: a way to answer the next message box
-// and picture files.
+// What the Qt backend's tests share: a way to answer the next message box.
 #pragma once
 
 #include "design_form.h"
 #include "qt/runtime.h"
 
 #include <QApplication>
-#include <QColor>
-#include <QImage>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -35,12 +32,4 @@ inline void on_next_box(std::function<void(QMessageBox&)> act)
 inline void press(QMessageBox& box, Qt::Key key)
 {
     QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, key);
-}
-
-// A BMP file of one colour in the working directory.
-inline void write_bmp(const QString& file, QSize size, QColor colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    ASSERT_TRUE(image.save(file, "BMP"));
 }

@@ -2,6 +2,7 @@
 
 #include "fixture.h"
 #include "qt/look.h"
+#include "qt/picture.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -195,6 +196,16 @@ Shot QtDriver::shoot()
             s.pixels.push_back({qRed(p), qGreen(p), qBlue(p)});
         }
     return s;
+}
+
+Painted QtDriver::painted(const forms::Image& picture)
+{
+    const QImage& image = dynamic_cast<const forms::qt::Bitmap&>(picture).image;
+    Painted p{image.width(), image.height(), {}};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            p.pixels.push_back(image.pixel(x, y));
+    return p;
 }
 
 Rgb QtDriver::system_colour(int index)

@@ -29,6 +29,7 @@ public:
     Pointer window_pointer() override;
     bool any_window_shown() override;
     Shot shoot() override;
+    Painted painted(const forms::Image& picture) override;
     Rgb system_colour(int index) override;
     void close() override;
 

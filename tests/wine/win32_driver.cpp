@@ -1,5 +1,6 @@
 #include "win32_driver.h"
 
+#include "win32/bitmap.h"
 #include "win32/text.h"
 #include "window_fixture.h"
 
@@ -216,6 +217,36 @@ Shot Win32Driver::shoot()
             s.pixels.push_back({GetRValue(c), GetGValue(c), GetBValue(c)});
         }
     return s;
+}
+
+// Painted on grey, as a picture box paints it, and read back.
+Painted Win32Driver::painted(const forms::Image& picture)
+{
+    const auto& bitmap = dynamic_cast<const forms::win32::Bitmap&>(picture);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = bitmap.width;
+    info.bmiHeader.biHeight = -bitmap.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP target = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ was = SelectObject(dc, target);
+    const std::size_t n = std::size_t(bitmap.width) * bitmap.height;
+    auto* p = static_cast<std::uint32_t*>(bits);
+    std::fill(p, p + n, 0x808080);
+    bitmap.draw(dc, 0, 0);
+    GdiFlush();
+    // The screen has no alpha: what it shows is opaque.
+    Painted out{bitmap.width, bitmap.height, {}};
+    for (std::size_t i = 0; i < n; ++i)
+        out.pixels.push_back(0xFF000000 | (p[i] & 0xFFFFFF));
+    SelectObject(dc, was);
+    DeleteObject(target);
+    DeleteDC(dc);
+    return out;
 }
 
 Rgb Win32Driver::system_colour(int index)

@@ -27,6 +27,7 @@ public:
     void open(forms::Form& form) override;
     Frame frame() override;
     Shot shoot() override;
+    Painted painted(const forms::Image& picture) override;
     Rgb system_colour(int index) override;
     Pointer window_pointer() override;
     bool any_window_shown() override;

@@ -1,5 +1,5 @@
-// The pictures the game loads at run time: BMP files read from the working
-// directory, anew on every load.
+// The pictures the game loads at run time, read and decoded (picture_file.h)
+// anew on every load, as Qt images.
 #pragma once
 
 #include "forms.h"

@@ -1,4 +1,4 @@
-// The pictures the game loads at run time: BMP files, decoded into plain
+// The pictures the game loads at run time, decoded (bmp.h) into plain
 // 32-bit pixels that a picture box paints one to one.
 #pragma once
 
@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace forms::win32 {
@@ -19,18 +18,10 @@ public:
     {
     }
     const int width, height;
-    const std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, top row first
+    const std::vector<std::uint32_t> pixels;  // 0xFFRRGGBB, top row first
 
     // At its own size with its top-left corner at x, y; the DC clips it.
     void draw(HDC dc, int x, int y) const;
 };
-
-// More would take the memory or the time of the game; no cell needs more.
-constexpr std::int64_t max_pixels = 16'000'000;
-
-// Decodes the bytes of a BMP file into `width`, `height` and `pixels`.
-// Returns "" or why they are no picture here, in the words the player reads.
-std::string decode_bmp(const std::vector<unsigned char>& bytes, int& width, int& height,
-                       std::vector<std::uint32_t>& pixels);
 
 }  // namespace forms::win32

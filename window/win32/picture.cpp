@@ -1,31 +1,21 @@
+// The pictures' files on Windows, and the decoded picture as GDI paints it.
 #include "picture.h"
 
+#include "picture_file.h"
 #include "text.h"
 
 #include <windows.h>
 
-#include <cstdint>
-#include <vector>
-
-namespace forms::win32 {
+namespace forms {
 namespace {
 
-// Far beyond any cell picture, and small enough that a bad file cannot
-// take the memory or the time of the game.
-constexpr std::uint64_t max_bytes = 64 << 20;
-
-std::uint64_t size_of(DWORD high, DWORD low) { return std::uint64_t(high) << 32 | low; }
-
-// Why a file of these attributes and this size is no picture here, or "".
-std::string refusal(DWORD attributes, std::uint64_t size)
+FileFacts facts_of(DWORD attributes, DWORD high, DWORD low)
 {
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-        return "it is a folder";
-    if (attributes & FILE_ATTRIBUTE_DEVICE)
-        return "it is not a regular file";
-    if (size > max_bytes)
-        return "the file is larger than 64 MiB";
-    return {};
+    using Kind = FileFacts::Kind;
+    return {attributes & FILE_ATTRIBUTE_DIRECTORY ? Kind::folder
+            : attributes & FILE_ATTRIBUTE_DEVICE  ? Kind::other
+                                                  : Kind::regular,
+            std::uint64_t(high) << 32 | low};
 }
 
 // Whether the folder lists `path`, whatever it is.
@@ -45,85 +35,83 @@ std::string read_whole(HANDLE file, std::vector<unsigned char>& bytes)
     // what was opened.
     BY_HANDLE_FILE_INFORMATION info;
     if (GetFileType(file) != FILE_TYPE_DISK)
-        return "it is not a regular file";
+        return file_answer::not_regular;
     if (!GetFileInformationByHandle(file, &info))
-        return "the file cannot be read";
-    const std::uint64_t size = size_of(info.nFileSizeHigh, info.nFileSizeLow);
-    if (std::string why = refusal(info.dwFileAttributes, size); !why.empty())
+        return file_answer::unreadable;
+    const FileFacts facts = facts_of(info.dwFileAttributes, info.nFileSizeHigh, info.nFileSizeLow);
+    if (std::string why = refusal(facts); !why.empty())
         return why;
-    bytes.resize(std::size_t(size));
+    bytes.resize(std::size_t(facts.size));
     std::size_t got = 0;
     while (got < bytes.size()) {
         DWORD n = 0;
-        if (!ReadFile(file, bytes.data() + got, DWORD(bytes.size() - got), &n, nullptr))
-            return "the file cannot be read";
-        if (n == 0)
-            break;
+        if (!ReadFile(file, bytes.data() + got, DWORD(bytes.size() - got), &n, nullptr) || n == 0)
+            return file_answer::unreadable;
         got += n;
     }
-    bytes.resize(got);
     return {};
 }
 
-std::string read_into(const std::wstring& path, std::vector<unsigned char>& bytes)
+// The full path of `file`.
+std::wstring full_path(const std::string& file)
 {
-    // Looked at before it is opened: opening a FIFO or a device could hang
-    // the game or disturb the device.
-    WIN32_FILE_ATTRIBUTE_DATA a;
-    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &a)) {
-        const DWORD e = GetLastError();
-        if (e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND)
-            return "no such file";
-        // Listed, yet no attributes: Wine answers so for a FIFO, a device
-        // or a socket.
-        return e != ERROR_ACCESS_DENIED && listed(path) ? "it is not a regular file" : "the file cannot be read";
-    }
-    if (std::string why = refusal(a.dwFileAttributes, size_of(a.nFileSizeHigh, a.nFileSizeLow)); !why.empty())
-        return why;
-
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return "the file cannot be read";
-    std::string why = read_whole(file, bytes);
-    CloseHandle(file);
-    return why;
-}
-
-// The full path of `file` and the folder that holds it.
-void place_of(const std::wstring& file, std::wstring& path, std::wstring& folder)
-{
+    const std::wstring name = win32::wide(file);
     std::wstring full(MAX_PATH, L'\0');
-    wchar_t* name = nullptr;
-    DWORD n = GetFullPathNameW(file.c_str(), DWORD(full.size()), full.data(), &name);
+    DWORD n = GetFullPathNameW(name.c_str(), DWORD(full.size()), full.data(), nullptr);
     if (n >= full.size()) {
         full.resize(n);
-        n = GetFullPathNameW(file.c_str(), DWORD(full.size()), full.data(), &name);
+        n = GetFullPathNameW(name.c_str(), DWORD(full.size()), full.data(), nullptr);
     }
     full.resize(n);
-    path = full;
-    folder = full.substr(0, full.find_last_of(L'\\'));
-    // A drive's root is named with its backslash: "C:\".
-    if (!folder.empty() && folder.back() == L':')
-        folder += L'\\';
+    return full;
 }
 
 }  // namespace
 
-std::shared_ptr<const Bitmap> read_bitmap(const std::string& file, std::string& error)
+std::string picture_folder(const std::string& file)
 {
-    std::wstring path, folder;
-    place_of(wide(file), path, folder);
-    std::vector<unsigned char> bytes;
-    std::string why = read_into(path, bytes);
-    int width = 0, height = 0;
-    std::vector<std::uint32_t> pixels;
-    if (why.empty())
-        why = decode_bmp(bytes, width, height, pixels);
-    if (why.empty())
-        return std::make_shared<const Bitmap>(file, width, height, std::move(pixels));
-    error = "Cannot load the picture \"" + file + "\" from the folder " + utf8(folder) + ": " + why + ".";
-    return nullptr;
+    const std::wstring full = full_path(file);
+    std::wstring folder = full.substr(0, full.find_last_of(L'\\'));
+    // A drive's root is named with its backslash: "C:\".
+    if (!folder.empty() && folder.back() == L':')
+        folder += L'\\';
+    return win32::utf8(folder);
 }
 
-}  // namespace forms::win32
+std::string read_picture_file(const std::string& file, std::vector<unsigned char>& bytes)
+{
+    const std::wstring path = full_path(file);
+    // Looked at before it is opened.
+    WIN32_FILE_ATTRIBUTE_DATA a;
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &a)) {
+        const DWORD e = GetLastError();
+        if (e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND)
+            return file_answer::missing;
+        // Listed, yet no attributes: Wine answers so for a FIFO, a device
+        // or a socket.
+        return e != ERROR_ACCESS_DENIED && listed(path) ? file_answer::not_regular : file_answer::unreadable;
+    }
+    if (std::string why = refusal(facts_of(a.dwFileAttributes, a.nFileSizeHigh, a.nFileSizeLow)); !why.empty())
+        return why;
+
+    HANDLE file_handle = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                     FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (file_handle == INVALID_HANDLE_VALUE)
+        return file_answer::unreadable;
+    std::string why = read_whole(file_handle, bytes);
+    CloseHandle(file_handle);
+    return why;
+}
+
+namespace win32 {
+
+std::shared_ptr<const Bitmap> read_bitmap(const std::string& file, std::string& error)
+{
+    Raster raster;
+    if (!load_bmp(file, raster, error))
+        return nullptr;
+    return std::make_shared<const Bitmap>(file, raster.width, raster.height, std::move(raster.pixels));
+}
+
+}  // namespace win32
+}  // namespace forms

@@ -1,5 +1,6 @@
 #include "bmp_maker.h"
 
+#include <algorithm>
 #include <fstream>
 
 void put16(Bytes& b, std::size_t at, std::uint32_t v)
@@ -16,40 +17,19 @@ void put32(Bytes& b, std::size_t at, std::uint32_t v)
 
 namespace {
 
-struct Format {
-    int header, bpp;
-    std::uint32_t compression;
-    bool top_down, core, masks;
-};
-
-Format format_of(Layout l)
-{
-    switch (l) {
-    case Layout::rgb24: return {40, 24, BI_RGB, false, false, false};
-    case Layout::rgb24_top_down: return {40, 24, BI_RGB, true, false, false};
-    case Layout::rgb32: return {40, 32, BI_RGB, false, false, false};
-    case Layout::bitfields32: return {40, 32, BI_BITFIELDS, false, false, true};
-    case Layout::rgb16: return {40, 16, BI_RGB, false, false, false};
-    case Layout::indexed8: return {40, 8, BI_RGB, false, false, false};
-    case Layout::indexed4: return {40, 4, BI_RGB, false, false, false};
-    case Layout::indexed1: return {40, 1, BI_RGB, false, false, false};
-    case Layout::rle8: return {40, 8, BI_RLE8, false, false, false};
-    case Layout::rle4: return {40, 4, BI_RLE4, false, false, false};
-    case Layout::core24: return {12, 24, BI_RGB, false, true, false};
-    case Layout::v5_rgb24: return {124, 24, BI_RGB, false, false, false};
-    }
-    return {};
-}
+unsigned red(std::uint32_t c) { return c >> 16 & 0xFF; }
+unsigned green(std::uint32_t c) { return c >> 8 & 0xFF; }
+unsigned blue(std::uint32_t c) { return c & 0xFF; }
 
 // One row of pixels of colour `c` (palette index `index`), padded to 4 bytes.
-Bytes row(const Format& f, int width, COLORREF c, int index)
+Bytes row(const BmpForm& f, int width, std::uint32_t c, int index)
 {
     Bytes out;
-    if (f.compression == BI_RLE8 || f.compression == BI_RLE4) {
+    if (f.compression == rle8 || f.compression == rle4) {
         // Runs of at most 255 pixels, then the end of the line.
         for (int left = width; left > 0; left -= 255) {
             out.push_back(std::uint8_t(std::min(left, 255)));
-            out.push_back(f.compression == BI_RLE8 ? std::uint8_t(index) : std::uint8_t(index << 4 | index));
+            out.push_back(f.compression == rle8 ? std::uint8_t(index) : std::uint8_t(index << 4 | index));
         }
         out.push_back(0);
         out.push_back(0);
@@ -58,10 +38,12 @@ Bytes row(const Format& f, int width, COLORREF c, int index)
     unsigned bits = 0, nbits = 0;
     for (int x = 0; x < width; ++x) {
         switch (f.bpp) {
-        case 32: out.insert(out.end(), {GetBValue(c), GetGValue(c), GetRValue(c), 0}); break;
-        case 24: out.insert(out.end(), {GetBValue(c), GetGValue(c), GetRValue(c)}); break;
+        case 32: out.insert(out.end(), {std::uint8_t(blue(c)), std::uint8_t(green(c)), std::uint8_t(red(c)), 0}); break;
+        case 24: out.insert(out.end(), {std::uint8_t(blue(c)), std::uint8_t(green(c)), std::uint8_t(red(c))}); break;
         case 16: {
-            const unsigned v = (GetRValue(c) >> 3) << 10 | (GetGValue(c) >> 3) << 5 | GetBValue(c) >> 3;
+            // 5-6-5 with bit fields, 5-5-5 without.
+            const unsigned v = f.compression == bitfields ? (red(c) >> 3) << 11 | (green(c) >> 2) << 5 | blue(c) >> 3
+                                                          : (red(c) >> 3) << 10 | (green(c) >> 3) << 5 | blue(c) >> 3;
             out.insert(out.end(), {std::uint8_t(v & 0xFF), std::uint8_t(v >> 8)});
             break;
         }
@@ -83,13 +65,14 @@ Bytes row(const Format& f, int width, COLORREF c, int index)
 
 }  // namespace
 
-Bytes make_bmp(Layout layout, int width, int height, COLORREF top, COLORREF rest)
+Bytes make_bmp(const BmpForm& f, int width, int height, std::uint32_t top, std::uint32_t rest)
 {
-    const Format f = format_of(layout);
-    const bool indexed = f.bpp <= 8;
-    const int entry = f.core ? 3 : 4;
+    const bool core = f.header == 12, indexed = f.bpp <= 8;
+    const bool masks = f.compression == bitfields;
+    const int entry = core ? 3 : 4;
     const std::size_t table = indexed ? std::size_t(1u << f.bpp) * entry : 0;
-    const std::size_t offset = 14 + f.header + (f.masks ? 12 : 0) + table;
+    // With the 40-byte header the masks follow it; the later ones hold them.
+    const std::size_t offset = 14 + f.header + (masks && f.header == 40 ? 12 : 0) + table;
 
     Bytes pixels;
     for (int i = 0; i < height; ++i) {
@@ -98,7 +81,7 @@ Bytes make_bmp(Layout layout, int width, int height, COLORREF top, COLORREF rest
         const Bytes r = row(f, width, is_top ? top : rest, is_top ? 0 : 1);
         pixels.insert(pixels.end(), r.begin(), r.end());
     }
-    if (f.compression == BI_RLE8 || f.compression == BI_RLE4)
+    if (f.compression == rle8 || f.compression == rle4)
         pixels.insert(pixels.end(), {0, 1});
 
     Bytes b(offset + pixels.size());
@@ -107,7 +90,7 @@ Bytes make_bmp(Layout layout, int width, int height, COLORREF top, COLORREF rest
     put32(b, 2, std::uint32_t(b.size()));
     put32(b, 10, std::uint32_t(offset));
     put32(b, 14, std::uint32_t(f.header));
-    if (f.core) {
+    if (core) {
         put16(b, 18, width);
         put16(b, 20, height);
         put16(b, 22, 1);
@@ -120,21 +103,24 @@ Bytes make_bmp(Layout layout, int width, int height, COLORREF top, COLORREF rest
         put32(b, 30, f.compression);
         put32(b, 34, std::uint32_t(pixels.size()));
     }
-    if (f.masks) {
-        put32(b, 54, 0xFF0000);
-        put32(b, 58, 0x00FF00);
-        put32(b, 62, 0x0000FF);
+    if (masks) {
+        const bool wide = f.bpp == 32;
+        put32(b, 54, wide ? 0xFF0000 : 0xF800);
+        put32(b, 58, wide ? 0x00FF00 : 0x07E0);
+        put32(b, 62, wide ? 0x0000FF : 0x001F);
+        if (f.alpha)
+            put32(b, 66, 0xFF000000);
     }
     if (indexed) {
         const std::size_t at = 14 + f.header;
         for (int i = 0; i < 2; ++i) {
-            const COLORREF c = i == 0 ? top : rest;
-            b[at + i * entry] = GetBValue(c);
-            b[at + i * entry + 1] = GetGValue(c);
-            b[at + i * entry + 2] = GetRValue(c);
+            const std::uint32_t c = i == 0 ? top : rest;
+            b[at + i * entry] = std::uint8_t(blue(c));
+            b[at + i * entry + 1] = std::uint8_t(green(c));
+            b[at + i * entry + 2] = std::uint8_t(red(c));
         }
     }
-    std::copy(pixels.begin(), pixels.end(), b.begin() + offset);
+    std::copy(pixels.begin(), pixels.end(), b.begin() + std::ptrdiff_t(offset));
     return b;
 }
 

@@ -1,0 +1,158 @@
+// Pictures are read from the working directory anew on every load; a file
+// that is no picture here is a run-time error that names file and folder.
+#include "bmp_maker.h"
+#include "picture_folder.h"
+
+#include "picture_file.h"
+
+#include <cctype>
+#include <functional>
+#include <string_view>
+
+#ifdef __linux__
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace conformance {
+
+namespace {
+
+constexpr std::uint32_t opaque = 0xFF000000;
+
+// `text` for a death test's regular expression.
+std::string literally(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+#if GTEST_USES_SIMPLE_RE
+        const bool special = std::ispunct(static_cast<unsigned char>(c));
+#else
+        const bool special = std::string_view(".[]{}()\\*+?^$|").find(c) != std::string_view::npos;
+#endif
+        if (special)
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(PictureFolder, EveryLoadReadsTheFileAnew)
+{
+    write_file("wuzzet.bmp", plain_bmp(41, 41, 0xFF0000));
+    const forms::Picture first = rt.load_picture("wuzzet.bmp");
+    write_file("wuzzet.bmp", plain_bmp(20, 10, 0x0000FF));
+    const forms::Picture second = rt.load_picture("wuzzet.bmp");
+
+    EXPECT_EQ(first->file, "wuzzet.bmp");
+    EXPECT_EQ(second->file, "wuzzet.bmp");
+    EXPECT_EQ(driver->painted(*first).width, 41);
+    EXPECT_EQ(driver->painted(*first).pixels.back(), opaque | 0xFF0000);
+    EXPECT_EQ(driver->painted(*second).width, 20);
+    EXPECT_EQ(driver->painted(*second).height, 10);
+    EXPECT_EQ(driver->painted(*second).pixels.front(), opaque | 0x0000FF);
+}
+
+TEST_F(PictureFolder, NameIsLookedUpInTheWorkingDirectory)
+{
+    write_file("win.bmp", plain_bmp(8, 8, 0xFF0000));
+    fs::create_directory("games");
+    write_file((fs::path("games") / "win.bmp").string(), plain_bmp(8, 8, 0x00FF00));
+    fs::current_path("games");
+
+    EXPECT_EQ(driver->painted(*rt.load_picture("win.bmp")).pixels.front(), opaque | 0x00FF00);
+}
+
+struct Failure {
+    const char* test;
+    std::function<void()> make;  // puts the bad file into the working directory
+    const char* folder;          // the file's own, inside the working directory
+    const char* why;
+};
+
+class FailureTest : public PictureFolder, public testing::WithParamInterface<Failure> {};
+
+TEST_P(FailureTest, IsARunTimeErrorNamingFileAndFolder)
+{
+    const Failure& f = GetParam();
+    f.make();
+    const fs::path where = *f.folder ? fs::current_path() / f.folder : fs::current_path();
+    const std::string file = (*f.folder ? fs::path(f.folder) / "wuzzet.bmp" : fs::path("wuzzet.bmp")).string();
+    const std::string message =
+        "Cannot load the picture \"" + file + "\" from the folder " + where.string() + ": " + f.why + ".";
+    // On standard error, then in the box, then the end.
+    EXPECT_EXIT(
+        {
+            describe_and_close_next_box();
+            rt.load_picture(file);
+        },
+        testing::ExitedWithCode(1), literally(message) + "\n.*box \"MrWuzzet\", icon: " + literally(message));
+}
+
+namespace {
+
+void write_bad(Bytes bytes) { write_file("wuzzet.bmp", bytes); }
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FailureTest,
+    testing::Values(
+        Failure{"missing", [] {}, "", "no such file"},
+        Failure{"in_a_missing_folder", [] {}, "gone", "no such file"},
+        Failure{"png_renamed", [] { write_bad({0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13}); }, "",
+                "it is not a BMP picture"},
+        Failure{"text_file", [] { write_bad({'n', 'o', '\n'}); }, "", "it is not a BMP picture"},
+        Failure{"folder", [] { fs::create_directory("wuzzet.bmp"); }, "", "it is a folder"},
+        Failure{"over_64_MiB",
+                [] {
+                    write_bad({});
+                    fs::resize_file("wuzzet.bmp", (std::uintmax_t(64) << 20) + 1);  // sparse: costs no disk
+                },
+                "", "the file is larger than 64 MiB"},
+        Failure{"over_16_million_pixels",
+                [] {
+                    Bytes b = plain_bmp(1, 1, 0xFFFFFF);
+                    put32(b, 18, 5000);
+                    put32(b, 22, 5000);
+                    write_bad(b);
+                },
+                "", "the picture is too large"},
+        Failure{"cut_short",
+                [] {
+                    Bytes b = plain_bmp(41, 41, 0xFFFFFF);
+                    b.resize(b.size() / 2);
+                    write_bad(b);
+                },
+                "", "the file is cut short"}
+#ifdef __linux__
+        ,
+        Failure{"fifo", [] { ASSERT_EQ(::mkfifo("wuzzet.bmp", 0600), 0); }, "", "it is not a regular file"},
+        Failure{"link_loop", [] { fs::create_symlink("wuzzet.bmp", "wuzzet.bmp"); }, "", "its links lead round in a loop"}
+#endif
+        ),
+    [](const testing::TestParamInfo<Failure>& i) { return std::string(i.param.test); });
+
+#ifdef __linux__
+// Opening a FIFO waits for a writer, opening a device may move it: such a
+// file is looked at, never opened.
+TEST_F(PictureFolder, FifoIsRefusedUnopened)
+{
+    ASSERT_EQ(::mkfifo("wuzzet.bmp", 0600), 0);
+    const int opens = ::inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(::inotify_add_watch(opens, "wuzzet.bmp", IN_OPEN), 0);
+    forms::Raster raster;
+    std::string error;
+    EXPECT_FALSE(forms::load_bmp("wuzzet.bmp", raster, error));
+    char event[4096];
+    EXPECT_LE(::read(opens, event, sizeof event), 0) << "opened";
+    ::close(opens);
+}
+#endif
+
+}  // namespace conformance

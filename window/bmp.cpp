@@ -1,0 +1,241 @@
+#include "bmp.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+
+namespace forms {
+namespace {
+
+using Bytes = std::span<const unsigned char>;
+
+const char* const not_bmp = "it is not a BMP picture";
+const char* const cut_short = "the file is cut short";
+const char* const too_large = "the picture is too large";
+const char* const no_pixels = "the picture has no pixels";
+const char* const unreadable = "it is not a readable BMP picture";
+
+enum Compression : std::uint32_t { rgb = 0, rle8 = 1, rle4 = 2, bitfields = 3 };
+
+constexpr std::uint32_t black = 0xFF000000;
+
+std::uint32_t u16(Bytes b, std::size_t at) { return b[at] | std::uint32_t(b[at + 1]) << 8; }
+std::uint32_t u32(Bytes b, std::size_t at) { return u16(b, at) | u16(b, at + 2) << 16; }
+
+std::uint32_t opaque(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return black | r << 16 | g << 8 | b; }
+
+// One colour of a 16- or 32-bit pixel, scaled to 8 bits whatever its mask.
+class Channel {
+public:
+    explicit Channel(std::uint32_t mask) : mask_(mask), shift_(mask ? std::countr_zero(mask) : 0), top_(mask >> shift_) {}
+    std::uint32_t operator()(std::uint32_t pixel) const
+    {
+        const std::uint32_t v = (pixel & mask_) >> shift_;
+        // Eight bits, the commonest, need no scaling: three divisions a
+        // pixel spared.
+        if (top_ == 255)
+            return v;
+        return top_ ? std::uint32_t(std::uint64_t(v) * 255 / top_) : 0;
+    }
+
+private:
+    std::uint32_t mask_;
+    int shift_;
+    std::uint32_t top_;
+};
+
+struct Header {
+    std::int64_t width = 0, height = 0;  // a negative height: the top row comes first
+    std::uint32_t bpp = 0, compression = rgb;
+    std::uint32_t masks[3] = {0xFF0000, 0x00FF00, 0x0000FF};  // red, green, blue; an alpha mask is not read
+    std::size_t table_at = 0, entry = 4, colours = 0, offset = 0;
+};
+
+// Every field is checked against the bytes the file really has before
+// anything is read by it.
+std::string read_header(Bytes b, Header& h)
+{
+    if (b.size() < 2 || b[0] != 'B' || b[1] != 'M')
+        return not_bmp;
+    if (b.size() < 18)
+        return cut_short;
+    // The oldest header, 12 bytes long, has 16-bit sizes, no compression and
+    // 3-byte colours; the later ones share the first 40 bytes.
+    const std::uint32_t size = u32(b, 14);
+    const bool core = size == 12;
+    if (!(core || size == 40 || size == 52 || size == 56 || size == 108 || size == 124))
+        return unreadable;
+    if (b.size() < 14 + size)
+        return cut_short;
+    std::uint32_t used = 0;
+    if (core) {
+        h.width = u16(b, 18);
+        h.height = u16(b, 20);
+        h.bpp = u16(b, 24);
+        h.entry = 3;
+    } else {
+        h.width = std::int32_t(u32(b, 18));
+        h.height = std::int32_t(u32(b, 22));
+        h.bpp = u16(b, 28);
+        h.compression = u32(b, 30);
+        used = u32(b, 46);
+    }
+    if (h.width < 0)
+        return unreadable;
+    if (h.width == 0 || h.height == 0)
+        return no_pixels;
+    if (h.width * std::llabs(h.height) > max_pixels)
+        return too_large;
+
+    const std::uint32_t bpp = h.bpp;
+    const bool fits = h.compression == rgb ? bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32
+                      : h.compression == rle8      ? bpp == 8 && h.height > 0
+                      : h.compression == rle4      ? bpp == 4 && h.height > 0
+                      : h.compression == bitfields ? bpp == 16 || bpp == 32
+                                                   : false;
+    if (!fits || (core && bpp > 24))
+        return unreadable;
+
+    // The masks of a bit-field picture follow a 40-byte header and lie
+    // inside the larger ones: at 54 either way.
+    const bool masked = h.compression == bitfields;
+    h.table_at = 14 + size + (masked && size == 40 ? 12 : 0);
+    if (b.size() < h.table_at)
+        return cut_short;
+    if (masked)
+        h.masks[0] = u32(b, 54), h.masks[1] = u32(b, 58), h.masks[2] = u32(b, 62);
+    else if (bpp == 16)
+        h.masks[0] = 0x7C00, h.masks[1] = 0x03E0, h.masks[2] = 0x001F;
+
+    const std::size_t most = bpp <= 8 ? std::size_t(1) << bpp : 0;
+    h.colours = bpp > 8 ? 0 : used ? used : most;
+    if (h.colours > most)
+        return unreadable;
+    // The pixels follow the headers, the masks and the colours.
+    h.offset = u32(b, 10);
+    if (h.offset < h.table_at + h.colours * h.entry)
+        return unreadable;
+    if (h.offset > b.size())
+        return cut_short;
+    if (h.compression == rle8 || h.compression == rle4)
+        return {};
+    // Every row, though the last may lack its padding.
+    const std::uint64_t bits = std::uint64_t(h.width) * bpp;
+    const std::uint64_t stride = (bits + 31) / 32 * 4;
+    if (std::uint64_t(std::llabs(h.height) - 1) * stride + (bits + 7) / 8 > b.size() - h.offset)
+        return cut_short;
+    return {};
+}
+
+class Palette {
+public:
+    Palette(Bytes b, const Header& h)
+    {
+        for (std::size_t i = 0; i < h.colours; ++i) {
+            const unsigned char* c = &b[h.table_at + i * h.entry];
+            colours_.push_back(opaque(c[2], c[1], c[0]));
+        }
+    }
+    std::uint32_t operator[](std::uint32_t index) const { return index < colours_.size() ? colours_[index] : black; }
+
+private:
+    std::vector<std::uint32_t> colours_;
+};
+
+void decode_rows(Bytes b, const Header& h, const Palette& palette, Raster& r)
+{
+    const std::size_t stride = (std::size_t(r.width) * h.bpp + 31) / 32 * 4;
+    const Channel red(h.masks[0]), green(h.masks[1]), blue(h.masks[2]);
+    const unsigned bpp = h.bpp;
+    for (int row = 0; row < r.height; ++row) {
+        const unsigned char* in = b.data() + h.offset + row * stride;
+        std::uint32_t* out = &r.pixels[std::size_t(h.height < 0 ? row : r.height - 1 - row) * r.width];
+        for (std::size_t x = 0; x < std::size_t(r.width); ++x) {
+            switch (bpp) {
+            case 24: out[x] = opaque(in[3 * x + 2], in[3 * x + 1], in[3 * x]); break;
+            case 16:
+            case 32: {
+                const unsigned char* q = &in[x * bpp / 8];
+                std::uint32_t p = q[0] | q[1] << 8;
+                if (bpp == 32)
+                    p |= q[2] << 16 | std::uint32_t(q[3]) << 24;
+                out[x] = opaque(red(p), green(p), blue(p));
+                break;
+            }
+            default: {
+                const std::size_t bit = x * bpp;
+                out[x] = palette[in[bit / 8] >> (8 - bpp - bit % 8) & ((1u << bpp) - 1)];
+            }
+            }
+        }
+    }
+}
+
+// Runs of one colour, and literal stretches; a line's end, the picture's
+// end and a jump leave the pixels they pass over black.
+std::string decode_runs(Bytes b, const Header& h, const Palette& palette, Raster& r)
+{
+    const bool four = h.compression == rle4;
+    std::size_t at = h.offset;
+    std::int64_t x = 0, y = 0;  // y counts the rows from the bottom, as the file does
+    // `n` pixels from x on, the i-th of colour `index(i)`; those past the
+    // right edge are dropped.
+    auto put = [&](unsigned n, auto index) {
+        std::uint32_t* row = &r.pixels[std::size_t(r.height - 1 - y) * r.width];
+        const std::int64_t shown = std::clamp<std::int64_t>(r.width - x, 0, n);
+        for (std::int64_t i = 0; i < shown; ++i)
+            row[x + i] = palette[index(unsigned(i))];
+        x += n;
+    };
+    while (y < r.height) {
+        if (b.size() - at < 2)
+            return cut_short;
+        const unsigned n = b[at], code = b[at + 1];
+        at += 2;
+        if (n > 0) {
+            put(n, [&](unsigned i) { return four ? (i % 2 ? code & 15 : code >> 4) : code; });
+        } else if (code == 0) {
+            x = 0;
+            ++y;
+        } else if (code == 1) {
+            break;
+        } else if (code == 2) {
+            if (b.size() - at < 2)
+                return cut_short;
+            x += b[at];
+            y += b[at + 1];
+            at += 2;
+        } else {
+            const std::size_t bytes = four ? (code + 1) / 2 : code;
+            if (b.size() - at < bytes)
+                return cut_short;
+            const unsigned char* in = &b[at];
+            put(code, [&](unsigned i) { return four ? (i % 2 ? in[i / 2] & 15u : unsigned(in[i / 2]) >> 4) : in[i]; });
+            // Each stretch is padded to a whole 16-bit word.
+            at += std::min(b.size() - at, bytes + bytes % 2);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string decode_bmp(Bytes bytes, Raster& raster)
+{
+    Header h;
+    if (std::string why = read_header(bytes, h); !why.empty())
+        return why;
+    const Palette palette(bytes, h);
+    Raster r{int(h.width), int(std::llabs(h.height)), {}};
+    r.pixels.assign(std::size_t(r.width) * r.height, black);
+    if (h.compression == rle8 || h.compression == rle4) {
+        if (std::string why = decode_runs(bytes, h, palette, r); !why.empty())
+            return why;
+    } else {
+        decode_rows(bytes, h, palette, r);
+    }
+    raster = std::move(r);
+    return {};
+}
+
+}  // namespace forms

@@ -1,0 +1,29 @@
+#include "picture_file.h"
+
+namespace forms {
+
+std::string refusal(const FileFacts& facts)
+{
+    switch (facts.kind) {
+    case FileFacts::Kind::folder: return "it is a folder";
+    case FileFacts::Kind::other: return file_answer::not_regular;
+    case FileFacts::Kind::regular: break;
+    }
+    if (facts.size > max_file_bytes)
+        return "the file is larger than 64 MiB";
+    return {};
+}
+
+bool load_bmp(const std::string& file, Raster& raster, std::string& error)
+{
+    std::vector<unsigned char> bytes;
+    std::string why = read_picture_file(file, bytes);
+    if (why.empty())
+        why = decode_bmp(bytes, raster);
+    if (why.empty())
+        return true;
+    error = "Cannot load the picture \"" + file + "\" from the folder " + picture_folder(file) + ": " + why + ".";
+    return false;
+}
+
+}  // namespace forms

@@ -1,0 +1,50 @@
+// The game's pictures read from the working folder, the same on every
+// platform: what a file must be before it is read, the header and pixels
+// decoded once (bmp.h), and the one sentence that tells the player which
+// picture could not be loaded, from which folder, and why.
+#pragma once
+
+#include "bmp.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace forms {
+
+// Far beyond any cell picture, and small enough that a bad file cannot
+// take the memory or the time of the game.
+constexpr std::uint64_t max_file_bytes = 64 << 20;
+
+// What the file system tells of a file, looked at without opening it, and
+// again once it is open.
+struct FileFacts {
+    enum class Kind { regular, folder, other } kind;
+    std::uint64_t size;
+};
+
+// Why a file of these facts is not read, or "".  A FIFO or a device is
+// never opened: that could hang the game or disturb the device.
+std::string refusal(const FileFacts& facts);
+
+// The file system's answers, in the words the player reads.
+namespace file_answer {
+inline constexpr const char* missing = "no such file";
+inline constexpr const char* loop = "its links lead round in a loop";
+inline constexpr const char* unreadable = "the file cannot be read";
+inline constexpr const char* not_regular = "it is not a regular file";
+}  // namespace file_answer
+
+// Each platform supplies these two in its own file system's terms: the
+// folder that `file`, relative to the working directory, is looked for in,
+// as the player would name it; and the bytes of `file`, read only once
+// refusal() has passed both what the name leads to and what was opened,
+// or why not.
+std::string picture_folder(const std::string& file);
+std::string read_picture_file(const std::string& file, std::vector<unsigned char>& bytes);
+
+// Reads `file`, relative to the working directory, as a BMP picture.  On
+// failure returns false and puts into `error` the sentence for the player.
+bool load_bmp(const std::string& file, Raster& raster, std::string& error);
+
+}  // namespace forms
