@@ -1,6 +1,9 @@
 #include "forms.h"
 
-#include <charconv>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+#include <string_view>
 
 namespace forms {
 
@@ -41,28 +44,100 @@ void TextBox::set_text(const std::string& s)
         on_change();
 }
 
+namespace {
+
+// The decimal grammar the game writes and reads: an optional minus, digits
+// with an optional point, an optional exponent.  Checked here, so that no
+// library's wider reading (hexadecimal, "inf") lets other texts through.
+bool is_decimal(std::string_view s)
+{
+    std::size_t i = 0, digits = 0;
+    auto run = [&] {
+        std::size_t from = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9')
+            ++i;
+        return i - from;
+    };
+    if (i < s.size() && s[i] == '-')
+        ++i;
+    digits += run();
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        digits += run();
+    }
+    if (digits == 0)
+        return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        if (run() == 0)
+            return false;
+    }
+    return i == s.size();
+}
+
+double read_classic(const std::string& s)
+{
+    std::istringstream in(s);
+    in.imbue(std::locale::classic());
+    double value = 0;
+    in >> value;
+    return value;
+}
+
+}  // namespace
+
+// Streams in the classic locale, not std::from_chars and std::to_chars:
+// the browser's C++ library has no floating-point ones, and the point
+// stays a point whatever the player's locale.
 double Runtime::number(const std::string& text)
 {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    while (first < last && *first == ' ')
-        ++first;
-    while (last > first && last[-1] == ' ')
-        --last;
+    std::string_view s(text);
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
     double value = 0;
-    auto [end, ec] = std::from_chars(first, last, value);
-    if (first == last || ec != std::errc() || end != last)
+    bool read = false;
+    if (is_decimal(s)) {
+        std::istringstream in{std::string(s)};
+        in.imbue(std::locale::classic());
+        read = bool(in >> value);
+    }
+    if (!read)
         error("\"" + text + "\" is not a number");
     return value;
 }
 
-// Fixed notation, the shortest that reads back as the same number: every
-// whole number, however large, as its digits.
+// Fixed notation, the fewest significant digits that read back as the
+// same number: every whole number, however large, as its digits.
 std::string Runtime::text(double value)
 {
-    char buf[400];  // room for the longest double in fixed notation
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    return std::string(buf, end);
+    std::string e;
+    for (int precision = 0; precision <= 16; ++precision) {
+        std::ostringstream out;
+        out.imbue(std::locale::classic());
+        out << std::scientific << std::setprecision(precision) << value;
+        e = out.str();
+        if (read_classic(e) == value)
+            break;
+    }
+    // [-]d[.ddd]e[+-]xx, written out with the point in its place.
+    const bool negative = e[0] == '-';
+    const std::size_t at = e.find('e');
+    std::string digits = e.substr(negative, at - negative);
+    if (digits.size() > 1)
+        digits.erase(1, 1);
+    const int before = 1 + std::stoi(e.substr(at + 1));
+    std::string s;
+    if (before <= 0)
+        s = "0." + std::string(std::size_t(-before), '0') + digits;
+    else if (std::size_t(before) >= digits.size())
+        s = digits + std::string(std::size_t(before) - digits.size(), '0');
+    else
+        s = digits.substr(0, std::size_t(before)) + "." + digits.substr(std::size_t(before));
+    return negative ? "-" + s : s;
 }
 
 }  // namespace forms

@@ -13,6 +13,7 @@ TEST(NumberText, NumbersArePlainDigitsNeverAnExponent)
         {0, "0"}, {5000, "5000"}, {400000, "400000"}, {1000000, "1000000"}, {123456789012, "123456789012"},
         {-1, "-1"}, {2.5, "2.5"}, {1e15, "1000000000000000"}, {4e17, "400000000000000000"},
         {1e22, "10000000000000000000000"}, {-2e16, "-20000000000000000"}, {0.1, "0.1"}, {1e-7, "0.0000001"},
+        {1.0 / 3, "0.3333333333333333"}, {1e23, "100000000000000000000000"},
     };
     for (auto [value, text] : cases)
         EXPECT_EQ(forms::Runtime::text(value), text) << value;
@@ -23,6 +24,7 @@ TEST(NumberText, DecimalTextReadsAsItsValue)
     fake::Runtime rt;
     const std::pair<const char*, double> cases[] = {
         {"0", 0}, {"1", 1}, {"395000", 395000}, {" 42 ", 42}, {"1e6", 1e6}, {"-5000", -5000},
+        {"2.5", 2.5}, {".5", 0.5}, {"5.", 5}, {"1.25E-3", 1.25e-3}, {"0.1", 0.1},
     };
     for (auto [text, value] : cases)
         EXPECT_EQ(rt.number(text), value) << text;
@@ -31,7 +33,7 @@ TEST(NumberText, DecimalTextReadsAsItsValue)
 TEST(NumberText, TextThatIsNoNumberIsARunTimeError)
 {
     fake::Runtime rt;
-    for (const char* text : {"", " ", "abc", "12abc", "1,000", "0x10"}) {
+    for (const char* text : {"", " ", "abc", "12abc", "1,000", "0x10", "-", ".", "1e", "1e+", "1.2.3", "inf", "nan", "1 2"}) {
         try {
             rt.number(text);
             ADD_FAILURE() << '"' << text << "\" read as a number";
