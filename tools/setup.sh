@@ -8,6 +8,8 @@
 #                            GoogleTest's source, Wine with its 32-bit half,
 #                            what packs the release (NSIS) and what reads it
 #                            back (unzip, icoutils)
+#   tools/setup.sh web       the browser's game: emscripten, the fonts it
+#                            serves, and Chromium with node for its tests
 set -euo pipefail
 
 case "${1:-}" in
@@ -29,7 +31,10 @@ case "${1:-}" in
            nsis unzip icoutils
            xvfb xauth xdotool x11-utils imagemagick
          ) ;;
-  *) echo "usage: tools/setup.sh [bench|fuzz|win32]" >&2; exit 2 ;;
+  web) packages=(emscripten binaryen fonts-comic-neue fonts-liberation chromium nodejs python3)
+       # A node from elsewhere brings its own npm and conflicts with Debian's.
+       command -v npm >/dev/null 2>&1 || packages+=(npm) ;;
+  *) echo "usage: tools/setup.sh [bench|fuzz|win32|web]" >&2; exit 2 ;;
 esac
 architecture=${architecture:-}
 have_architecture() { [ -z "$architecture" ] || dpkg --print-foreign-architectures 2>/dev/null | grep -qx "$architecture"; }
