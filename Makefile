@@ -61,3 +61,20 @@ setup-win32:
 
 clean:
 	rm -rf $(BUILD)
+
+# The game in a web page: build-web/site/, a static folder; run-web serves
+# it on this machine.  Emscripten's compiler runs on Debian's node.
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
+.PHONY: web run-web setup-web
+web: export NODE_PATH = /usr/share/nodejs
+web: setup-web
+	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+run-web: web
+	@echo "Mr. Wuzzet: http://127.0.0.1:$(WEB_PORT)/"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+
+setup-web:
+	@tools/setup.sh web

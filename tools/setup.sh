@@ -31,7 +31,7 @@ case "${1:-}" in
            nsis unzip icoutils
            xvfb xauth xdotool x11-utils imagemagick
          ) ;;
-  web) packages=(emscripten binaryen fonts-comic-neue fonts-liberation chromium nodejs python3)
+  web) packages=(emscripten binaryen fonts-comic-neue fonts-liberation fonttools python3-brotli chromium nodejs python3)
        # A node from elsewhere brings its own npm and conflicts with Debian's.
        command -v npm >/dev/null 2>&1 || packages+=(npm) ;;
   *) echo "usage: tools/setup.sh [bench|fuzz|win32|web]" >&2; exit 2 ;;

@@ -1,0 +1,224 @@
+// The player's hands and eyes on the page, for the scenarios: the site
+// served from a folder on this machine, headless Chromium driven through
+// the DevTools protocol with real input events, screenshots read for
+// pixels, the boxes read from the page.
+//   SITE      the built site (build-web/site)
+//   PICTURES  the folder of the three good pictures
+'use strict';
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+const { PNG } = require('pngjs');
+const puppeteer = require('puppeteer-core');
+
+const WAIT = 10000;  // ms any one thing may take before the scenario fails
+const SITE = process.env.SITE;
+const PICTURES = process.env.PICTURES;
+
+function fail(what) {
+  const e = new Error(what);
+  e.scenario = true;
+  throw e;
+}
+function step(what) { console.log('-- ' + what); }
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Runs `test` until it answers truly, for at most WAIT ms.
+async function within(test, ms = WAIT) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const v = await test();
+    if (v) return v;
+    if (Date.now() > end) return null;
+    await sleep(50);
+  }
+}
+
+// A copy of the site in a scratch folder, so that a scenario can spoil
+// its pictures.
+function siteCopy() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'mrwuzzet-site-'));
+  fs.cpSync(SITE, dir, { recursive: true });
+  return dir;
+}
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.bmp': 'image/bmp', '.ico': 'image/x-icon', '.woff2': 'font/woff2', '.png': 'image/png'
+};
+
+// A static file server on 127.0.0.1, as any would serve the site.
+function serve(dir) {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const file = path.join(dir, name.endsWith('/') ? name + 'index.html' : name);
+    fs.readFile(file, (err, data) => {
+      if (err || !file.startsWith(dir)) {
+        res.writeHead(404, { 'Content-Type': 'text/plain' });
+        res.end('not found');
+        return;
+      }
+      res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
+      res.end(data);
+    });
+  });
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () => resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() }));
+  });
+}
+
+async function browser() {
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--font-render-hinting=none', '--force-color-profile=srgb'],
+  });
+}
+
+// One game: a tab on the site, its console and failed requests watched.
+class Game {
+  static async open(b, url, options = {}) {
+    const g = new Game();
+    g.page = await b.newPage();
+    g.problems = [];
+    g.warnings = [];
+    await g.page.setViewport({ width: 400, height: 400, deviceScaleFactor: options.scale || 1 });
+    g.page.on('console', (m) => {
+      if (m.type() === 'error') g.problems.push('console: ' + m.text());
+      if (m.type() === 'warn' || m.type() === 'warning') g.warnings.push(m.text());
+    });
+    g.page.on('pageerror', (e) => g.problems.push('page error: ' + e.message));
+    g.page.on('requestfailed', (r) => g.problems.push('request failed: ' + r.url()));
+    g.page.on('response', (r) => { if (r.status() >= 400 && !options.missing) g.problems.push(`${r.status()}: ${r.url()}`); });
+    await g.page.goto(url);
+    return g;
+  }
+
+  // Waits for the window to be shown; notes where its client area is.
+  async started() {
+    const ok = await within(() => this.page.evaluate(() => document.documentElement.dataset.state !== 'loading'));
+    if (!ok) fail('the page did not start the game');
+    const r = await this.page.evaluate(() => {
+      const b = document.getElementById('Form1').getBoundingClientRect();
+      return { x: b.x, y: b.y, w: b.width, h: b.height };
+    });
+    this.origin = r;
+    await sleep(100);  // the first frame painted
+    return r;
+  }
+
+  state() { return this.page.evaluate(() => document.documentElement.dataset.state); }
+
+  async click(x, y) { await this.page.mouse.click(this.origin.x + x, this.origin.y + y); }
+  async dblclick(x, y) {
+    await this.click(x, y);
+    await sleep(80);
+    await this.click(x, y);
+  }
+
+  // The open box, or null: its title, prompt and buttons.
+  box() {
+    return this.page.evaluate(() => {
+      const d = document.querySelector('[role="dialog"]');
+      if (!d) return null;
+      const label = document.getElementById(d.getAttribute('aria-labelledby'));
+      return {
+        serial: d.dataset.serial, title: label && label.textContent, prompt: d.querySelector('p').textContent, modal: d.getAttribute('aria-modal'),
+        buttons: Array.from(d.querySelectorAll('button')).map((b) => b.textContent)
+      };
+    });
+  }
+
+  // Waits for a box and answers it with a key: Enter, Escape, y, n.
+  async answer(key, what) {
+    const b = await within(() => this.box());
+    if (!b) fail(`no message box came (${what})`);
+    if (b.title !== 'MrWuzzet' || b.modal !== 'true') fail(`the box for ${what} is titled "${b.title}", modal ${b.modal}`);
+    await this.page.keyboard.press(key);
+    const gone = await within(async () => {
+      const now = await this.box();
+      return !now || now.serial !== b.serial;
+    });
+    if (!gone) fail(`the box stayed open (${what})`);
+    return b;
+  }
+
+  async noBox() { return !(await this.box()); }
+
+  // A screenshot of the page, as pixels.
+  async shot() {
+    const png = PNG.sync.read(await this.page.screenshot({ type: 'png' }));
+    const scale = png.width / (await this.page.evaluate(() => window.innerWidth));
+    return { png, scale, origin: this.origin };
+  }
+
+  async close() { await this.page.close(); }
+}
+
+// A picture file's pixels: the uncompressed 24-bit BMPs of the game.
+function readBmp(file) {
+  const b = fs.readFileSync(file);
+  const offset = b.readUInt32LE(10), w = b.readInt32LE(18), h = b.readInt32LE(22), bpp = b.readUInt16LE(28);
+  if (bpp !== 24) fail(`${file}: ${bpp} bits a pixel`);
+  const stride = Math.ceil(w * 3 / 4) * 4, rows = Math.abs(h);
+  const px = (x, y) => {
+    const at = offset + stride * (h > 0 ? rows - 1 - y : y) + x * 3;
+    return [b[at + 2], b[at + 1], b[at]];
+  };
+  return { width: w, height: rows, px };
+}
+
+// The colour of a pixel of the client area in a shot, as "#rrggbb".
+function pixel(shot, x, y) {
+  const s = shot.scale, px = Math.round((shot.origin.x + x) * s), py = Math.round((shot.origin.y + y) * s);
+  const at = (py * shot.png.width + px) * 4, d = shot.png.data;
+  return '#' + [d[at], d[at + 1], d[at + 2]].map((v) => v.toString(16).padStart(2, '0')).join('');
+}
+
+// Whether cell n (1 to 9) shows the picture: its inner 39 x 39 pixels,
+// which no neighbour overlaps, equal the file's.
+function cellIs(shot, n, picture) {
+  const left = 24 + 40 * ((n - 1) % 3), top = 16 + 40 * Math.floor((n - 1) / 3);
+  for (let y = 1; y < 40; ++y)
+    for (let x = 1; x < 40; ++x) {
+      const [r, g, b] = picture.px(x, y);
+      const want = '#' + [r, g, b].map((v) => v.toString(16).padStart(2, '0')).join('');
+      if (pixel(shot, left + x, top + y) !== want) return false;
+    }
+  return true;
+}
+
+function cellsShowing(shot, picture) {
+  const out = [];
+  for (let n = 1; n <= 9; ++n) if (cellIs(shot, n, picture)) out.push(n);
+  return out;
+}
+
+// The middle of cell n.
+const cellX = (n) => 24 + 40 * ((n - 1) % 3) + 20;
+const cellY = (n) => 16 + 40 * Math.floor((n - 1) / 3) + 20;
+
+// Runs a scenario: a browser and a server for it, problems told, both
+// stopped at the end.
+async function scenario(body) {
+  let b, status = 0;
+  const servers = [];
+  try {
+    b = await browser();
+    await body(b, async (dir) => {
+      const s = await serve(dir);
+      servers.push(s);
+      return s.url;
+    });
+  } catch (e) {
+    console.error('FAIL: ' + (e.scenario ? e.message : e.stack));
+    status = 1;
+  } finally {
+    if (b) await b.close();
+    servers.forEach((s) => s.close());
+  }
+  process.exit(status);
+}
+
+module.exports = { WAIT, SITE, PICTURES, fail, step, sleep, within, siteCopy, serve, Game, readBmp, pixel, cellIs, cellsShowing, cellX, cellY, scenario };

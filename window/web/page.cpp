@@ -1,0 +1,79 @@
+#include "page.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+// The bridges into page.js.
+EM_JS(void, js_make, (int id, int kind, const char* name, int left, int top, int width, int height, int tab), {
+    Page.make(id, kind, UTF8ToString(name), left, top, width, height, tab);
+});
+EM_JS(void, js_style, (int id, const char* css), { Page.style(id, UTF8ToString(css)); });
+EM_JS(void, js_text, (int id, const char* text), { Page.text(id, UTF8ToString(text)); });
+EM_JS(void, js_shown, (int id, int on), { Page.shown(id, !!on); });
+EM_JS(void, js_enabled, (int id, int on), { Page.enabled(id, !!on); });
+EM_JS(void, js_checked, (int id, int on), { Page.checked(id, !!on); });
+EM_JS(void, js_editable, (int id), { Page.elements[id].readOnly = false; });
+EM_JS(void, js_picture, (int id, const std::uint8_t* rgba, int width, int height), {
+    Page.picture(id, rgba, width, height);
+});
+EM_JS(void, js_art, (int id, const char* path, const char* type), {
+    Page.art(id, UTF8ToString(path), UTF8ToString(type));
+});
+EM_JS(void, js_show, (), { Page.show(); });
+EM_JS(double, js_now, (), { return Page.now(); });
+EM_JS(void, js_wake, (int id, double delay), { Page.wake(id, delay); });
+EM_ASYNC_JS(int, js_box, (const char* prompt, int yes_no, int error), {
+    return await Page.box(UTF8ToString(prompt), !!yes_no, !!error);
+});
+// The program's stack stays unwound for good: no event, no destructor
+// runs after the end.
+EM_ASYNC_JS(void, js_end, (int status), {
+    Page.end(status);
+    await new Promise(function() {});
+});
+EM_JS(char*, js_site, (), {
+    var folder = document.baseURI.replace(/[?#].*$/, "").replace(/[^/]*$/, "");
+    var bytes = lengthBytesUTF8(folder) + 1, at = _malloc(bytes);
+    stringToUTF8(folder, at, bytes);
+    return at;
+});
+
+namespace forms::web::page {
+
+void make(int id, Element kind, const std::string& name, int left, int top, int width, int height, int tab)
+{
+    js_make(id, int(kind), name.c_str(), left, top, width, height, tab);
+}
+void style(int id, const std::string& css) { js_style(id, css.c_str()); }
+void text(int id, const std::string& text) { js_text(id, text.c_str()); }
+void shown(int id, bool on) { js_shown(id, on); }
+void enabled(int id, bool on) { js_enabled(id, on); }
+void checked(int id, bool on) { js_checked(id, on); }
+void editable(int id) { js_editable(id); }
+void picture(int id, const std::uint8_t* rgba, int width, int height) { js_picture(id, rgba, width, height); }
+void art(int id, const char* path, const char* type) { js_art(id, path, type); }
+void show() { js_show(); }
+double now() { return js_now(); }
+void wake(int id, double delay) { js_wake(id, delay); }
+
+int box(const std::string& prompt, Buttons buttons, bool error)
+{
+    return js_box(prompt.c_str(), buttons == Buttons::yes_no, error);
+}
+
+void end(int status)
+{
+    js_end(status);
+    std::abort();  // not reached: the page never wakes the program again
+}
+
+std::string site()
+{
+    char* folder = js_site();
+    std::string s(folder);
+    std::free(folder);
+    return s;
+}
+
+}  // namespace forms::web::page

@@ -1,0 +1,49 @@
+// The page's side of the window (page.js), as the program calls it: the
+// elements of #Form1, the box, the timer's wake-ups and the end.  Controls
+// are told apart by a number, their place in the making order.
+#pragma once
+
+#include "forms.h"
+
+#include <cstdint>
+#include <string>
+
+namespace forms::web::page {
+
+// The kinds of element the page makes; a timer has none.
+enum class Element { button, option, text, picture, label, image, line };
+
+// In front of every element made before it.  `tab` is the place in the
+// tab order, -1 for an element that never takes the focus.
+void make(int id, Element kind, const std::string& name, int left, int top, int width, int height, int tab);
+void style(int id, const std::string& css);
+void text(int id, const std::string& text);
+void shown(int id, bool on);
+void enabled(int id, bool on);
+void checked(int id, bool on);
+// A text box the player may type into; made locked.
+void editable(int id);
+// `rgba`: width x height pixels, top row first, 4 bytes each.
+void picture(int id, const std::uint8_t* rgba, int width, int height);
+// An image from one of the program's own files, of that MIME type.
+void art(int id, const char* path, const char* type);
+
+// Opens the window: shown, the focus on the first control that takes it.
+void show();
+
+// Milliseconds on the page's steady clock.
+double now();
+// Calls web_wake(id) after `delay` ms; a negative delay cancels it.
+void wake(int id, double delay);
+
+// A modal box; returns answer_ok, answer_yes or answer_no.  The program
+// waits here, the page runs on, with input to the window blocked.
+int box(const std::string& prompt, Buttons buttons, bool error);
+
+// Nothing of the program runs any more; the page says so.  Never returns.
+[[noreturn]] void end(int status);
+
+// The folder of the site the page came from, as the player knows it.
+std::string site();
+
+}  // namespace forms::web::page

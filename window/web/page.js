@@ -1,0 +1,332 @@
+// The page's side of the game's window: one element per control in
+// #Form1, the player's input handed to the game, the message box, the
+// timer's wake-ups, and the end.  The game's rules live in the program;
+// this only draws and listens.  Built into mrwuzzet.js ahead of the
+// program's own code, so it sees Module and FS.
+var Page = {
+  elements: [],
+  ended: false,
+  waiting: false,   // a box is open: the program waits on it
+  boxes: 0,         // boxes opened so far
+  wakes: [],
+  held: new Set(),  // timers whose wake-up came while a box was open
+  form: null,
+
+  // Every call into the program passes here: none while a box is open or
+  // after the end, so that input to the window is blocked meanwhile.
+  call: function (name) {
+    if (Page.ended || Page.waiting) return;
+    Module['_' + name].apply(null, Array.prototype.slice.call(arguments, 1));
+  },
+
+  // kind: as the program numbers them (see page.h).
+  make: function (id, kind, name, left, top, width, height, tab) {
+    var tag = ['button', 'div', 'input', 'div', 'div', 'img', 'div'][kind];
+    var el = document.createElement(tag);
+    el.className = ['button', 'option', 'text', 'picture', 'label', 'image', 'line'][kind];
+    el.dataset.name = name;
+    el.dataset.id = id;
+    var s = el.style;
+    s.left = left + 'px';
+    s.top = top + 'px';
+    s.width = width + 'px';
+    s.height = height + 'px';
+    if (tab >= 0) el.tabIndex = el.dataset.tab = tab + 1;
+    if (kind === 0) el.type = 'button';
+    if (kind === 1) {
+      el.setAttribute('role', 'radio');
+      el.setAttribute('aria-checked', 'false');
+      el.appendChild(Page.optionMark());
+      el.appendChild(document.createElement('span'));
+    }
+    if (kind === 2) {
+      el.readOnly = true;
+      el.spellcheck = false;
+      el.addEventListener('input', function () { Page.typed(id, el.value); });
+    }
+    if (kind === 3) el.appendChild(document.createElement('canvas'));
+    if (kind === 5) el.alt = '';
+    Page.elements[id] = el;
+    Page.form.appendChild(el);
+  },
+
+  typed: function (id, text) {
+    var bytes = lengthBytesUTF8(text) + 1, at = _malloc(bytes);
+    stringToUTF8(text, at, bytes);
+    Page.call('web_typed', id, at);
+    _free(at);
+  },
+
+  // The classic option mark, pixel for pixel: grey and black above and to
+  // the left, white and light grey below and to the right, a white well.
+  optionRows: [
+    '....GGGG....',
+    '..GGKKKKGG..',
+    '.GKKWWWWKKH.',
+    '.GKWWWWWWLH.',
+    'GKWWWWWWWWLH',
+    'GKWWWWWWWWLH',
+    'GKWWWWWWWWLH',
+    'GKWWWWWWWWLH',
+    '.GKWWWWWWLH.',
+    '.GLLWWWWLLH.',
+    '..HHLLLLHH..',
+    '....HHHH....'
+  ],
+  dotRows: ['.XX.', 'XXXX', 'XXXX', '.XX.'],
+  paint: function (rows, colours, at) {
+    var c = document.createElement('canvas');
+    c.width = c.height = 12;
+    var g = c.getContext('2d');
+    rows.forEach(function (row, y) {
+      for (var x = 0; x < row.length; ++x) {
+        if (row[x] === '.') continue;
+        g.fillStyle = colours[row[x]];
+        g.fillRect(at + x, at + y, 1, 1);
+      }
+    });
+    return c;
+  },
+  optionMark: function () {
+    var mark = document.createElement('span');
+    mark.className = 'mark';
+    // Disabled, the well is the button's face and the dot grey.
+    [['#ffffff', '#000000', ''], ['#c0c0c0', '#808080', 'off']].forEach(function (look) {
+      var well = Page.paint(Page.optionRows, { G: '#808080', K: '#000000', W: look[0], L: '#c0c0c0', H: '#ffffff' }, 0);
+      var dot = Page.paint(Page.dotRows, { X: look[1] }, 4);
+      well.className = look[2];
+      dot.className = 'dot ' + look[2];
+      mark.appendChild(well);
+      mark.appendChild(dot);
+    });
+    return mark;
+  },
+
+  style: function (id, css) { Page.elements[id].style.cssText += css; },
+
+  text: function (id, text) {
+    var el = Page.elements[id];
+    if (el.tagName === 'INPUT') { if (el.value !== text) el.value = text; }
+    else if (el.classList.contains('option')) el.lastChild.textContent = text;
+    else el.textContent = text;
+    if (el.tagName === 'BUTTON') el.setAttribute('aria-label', text);
+  },
+
+  shown: function (id, on) { Page.elements[id].hidden = !on; },
+
+  // A disabled control takes no input and no focus.
+  enabled: function (id, on) {
+    var el = Page.elements[id];
+    if ('disabled' in el) el.disabled = !on;
+    else if (el.dataset.tab) el.tabIndex = on ? +el.dataset.tab : -1;
+    el.classList.toggle('disabled', !on);
+    if (!on && document.activeElement === el) el.blur();
+  },
+
+  checked: function (id, on) { Page.elements[id].setAttribute('aria-checked', on ? 'true' : 'false'); },
+
+  // The picture at its own size, one picture pixel to one CSS pixel, from
+  // the box's top-left corner; the box clips it.
+  picture: function (id, pixels, width, height) {
+    var c = Page.elements[id].firstChild;
+    if (!width) { c.width = c.height = 0; return; }
+    c.width = width;
+    c.height = height;
+    c.style.width = width + 'px';
+    c.style.height = height + 'px';
+    var data = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4).slice(), width, height);
+    c.getContext('2d').putImageData(data, 0, 0);
+  },
+
+  // The art the program carries, from its own files.
+  art: function (id, path, type) {
+    var bytes = FS.readFile(path);
+    Page.elements[id].src = URL.createObjectURL(new Blob([bytes], { type: type }));
+  },
+
+  now: function () { return performance.now(); },
+
+  // Never early: a timer woken early would sleep again for a few ms,
+  // which the browser stretches to four.
+  wake: function (id, delay) {
+    clearTimeout(Page.wakes[id]);
+    Page.held.delete(id);
+    if (delay >= 0) Page.wakes[id] = setTimeout(function () {
+      if (Page.waiting) Page.held.add(id);
+      else Page.call('web_wake', id, 0);
+    }, Math.ceil(delay));
+  },
+
+  // The control under a pointer event, as the program numbers them.
+  target: function (e) {
+    var el = e.target.closest('[data-id]');
+    return el && Page.form.contains(el) ? +el.dataset.id : -1;
+  },
+
+  listen: function () {
+    var form = Page.form, pressed = null;
+    form.addEventListener('pointerdown', function (e) {
+      if (e.button !== 0 || !e.isPrimary) return;
+      var id = Page.target(e);
+      if (id < 0) return;
+      pressed = { id: id, pointer: e.pointerId };
+      // The release belongs to the control pressed, wherever it happens.
+      try { Page.elements[id].setPointerCapture(e.pointerId); } catch (err) { /* pointer already gone */ }
+      Page.call('web_press', id, e.clientX, e.clientY, e.timeStamp);
+    });
+    var release = function (e, cancelled) {
+      if (!pressed || e.pointerId !== pressed.pointer) return;
+      var id = pressed.id, r = Page.elements[id].getBoundingClientRect();
+      pressed = null;
+      var inside = !cancelled && e.clientX >= r.left && e.clientX < r.right && e.clientY >= r.top && e.clientY < r.bottom;
+      Page.call('web_release', id, inside ? 1 : 0);
+    };
+    form.addEventListener('pointerup', function (e) { release(e, false); });
+    form.addEventListener('pointercancel', function (e) { release(e, true); });
+    // Space and Enter on the focused button, Space on an option button.
+    form.addEventListener('keydown', function (e) {
+      var id = Page.target(e);
+      if (id < 0 || e.repeat || e.altKey || e.ctrlKey || e.metaKey) return;
+      var el = Page.elements[id];
+      var button = el.tagName === 'BUTTON', option = el.classList.contains('option');
+      if ((button && (e.key === ' ' || e.key === 'Enter')) || (option && e.key === ' ')) {
+        e.preventDefault();
+        Page.call('web_key', id);
+      }
+    });
+    // A button's own click, from the mouse or the keys, is not the game's:
+    // the presses and releases above are.
+    form.addEventListener('click', function (e) { e.preventDefault(); });
+    form.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    form.addEventListener('dragstart', function (e) { e.preventDefault(); });
+    // The close box ends the game, as closing the window does.
+    document.getElementById('close').addEventListener('click', function () { Page.call('web_close'); });
+  },
+
+  // The window opens: the focus goes to the first control of the tab
+  // order that can take it.
+  show: function () {
+    Page.form.hidden = false;
+    var first = Array.prototype.filter.call(Page.form.querySelectorAll('[tabindex]'), function (el) {
+      return el.tabIndex > 0 && !el.hidden && !el.disabled && !el.classList.contains('disabled');
+    }).sort(function (a, b) { return a.tabIndex - b.tabIndex; })[0];
+    if (first) first.focus();
+    document.documentElement.dataset.state = 'running';
+  },
+
+  // A modal box over the window, answered by mouse or keys; resolves to
+  // the answer's number.
+  box: function (prompt, yesNo, error) {
+    Page.waiting = true;
+    var before = document.activeElement;
+    var layer = document.getElementById('boxes');
+    var box = document.createElement('div');
+    box.className = 'box';
+    box.dataset.serial = ++Page.boxes;
+    box.setAttribute('role', 'dialog');
+    box.setAttribute('aria-modal', 'true');
+    box.setAttribute('aria-labelledby', 'box-title');
+    box.setAttribute('aria-describedby', 'box-prompt');
+    var title = document.createElement('div');
+    title.className = 'caption';
+    title.id = 'box-title';
+    title.textContent = 'MrWuzzet';
+    var body = document.createElement('div');
+    body.className = 'body';
+    if (error) {
+      var icon = document.createElement('span');
+      icon.className = 'stop';
+      icon.textContent = '\u00d7';
+      icon.setAttribute('aria-hidden', 'true');
+      body.appendChild(icon);
+    }
+    var text = document.createElement('p');
+    text.id = 'box-prompt';
+    text.textContent = prompt;
+    body.appendChild(text);
+    var row = document.createElement('div');
+    row.className = 'answers';
+    box.appendChild(title);
+    box.appendChild(body);
+    box.appendChild(row);
+    var answers = yesNo ? [['Yes', 6], ['No', 7]] : [['OK', 1]];
+    return new Promise(function (resolve) {
+      var done = function (answer) {
+        layer.hidden = true;
+        layer.removeChild(box);
+        document.removeEventListener('keydown', keys, true);
+        Page.waiting = false;
+        if (before && before.focus) before.focus();
+        resolve(answer);
+        // After the program has taken the answer and run on to its next wait.
+        setTimeout(function () {
+          if (Page.waiting) return;  // the next box holds them on
+          var held = Array.from(Page.held);
+          Page.held.clear();
+          held.forEach(function (id) { Page.call('web_wake', id, 1); });
+        });
+      };
+      var buttons = answers.map(function (a) {
+        var b = document.createElement('button');
+        b.type = 'button';
+        b.className = 'button';
+        b.textContent = a[0];
+        b.addEventListener('click', function () { done(a[1]); });
+        row.appendChild(b);
+        return b;
+      });
+      // Enter takes the focused answer, Escape the last; Y and N answer a
+      // question; Tab goes round the box's own buttons.
+      var keys = function (e) {
+        var k = e.key.toLowerCase(), focused = buttons.indexOf(document.activeElement);
+        var answer = k === 'enter' ? answers[Math.max(focused, 0)][1]
+          : k === 'escape' ? answers[answers.length - 1][1]
+          : yesNo && k === 'y' ? 6 : yesNo && k === 'n' ? 7 : 0;
+        if (k === 'tab') {
+          e.preventDefault();
+          buttons[(Math.max(focused, 0) + (e.shiftKey ? buttons.length - 1 : 1)) % buttons.length].focus();
+        } else if (k === ' ' && focused >= 0) {
+          return;
+        } else {
+          e.preventDefault();
+        }
+        e.stopPropagation();
+        if (answer) done(answer);
+      };
+      document.addEventListener('keydown', keys, true);
+      layer.appendChild(box);
+      layer.hidden = false;
+      buttons[0].focus();
+    });
+  },
+
+  // The program has ended: nothing runs any more, and the page says so.
+  end: function (status) {
+    Page.ended = true;
+    Page.wakes.forEach(clearTimeout);
+    Page.form.inert = true;
+    document.getElementById('ended').hidden = false;
+    document.documentElement.dataset.state = 'ended';
+    document.documentElement.dataset.status = status;
+  }
+};
+
+// The three pictures come from the site's folder into the game's working
+// folder as the page starts; the program reads them from there on every
+// load.  A file the site lacks is simply not there.
+(Module['preRun'] = Module['preRun'] || []).push(function () {
+  Page.form = document.getElementById('Form1');
+  Page.listen();
+  FS.mkdir('/site');
+  FS.chdir('/site');
+  addRunDependency('pictures');
+  var files = ['nowuzzet.bmp', 'wuzzet.bmp', 'win.bmp'];
+  var fonts = document.fonts ? document.fonts.ready : Promise.resolve();
+  Promise.all(files.map(function (name) {
+    return fetch(name, { cache: 'no-cache' }).then(function (r) {
+      return r.ok ? r.arrayBuffer() : null;
+    }, function () { return null; }).then(function (bytes) {
+      if (bytes) FS.writeFile(name, new Uint8Array(bytes));
+    });
+  }).concat([fonts])).then(function () { removeRunDependency('pictures'); });
+});
