@@ -14,7 +14,7 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	cmake -S . -B $(BUILD)-sanitize -DMRWUZZET_SANITIZE=ON
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
-	ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS) -LE "xvfb|wine" -E "^(install|package)_"
+	ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS) -LE "xvfb|wine|web" -E "^(install|package)_"
 
 build: setup
 	cmake -S . -B $(BUILD)

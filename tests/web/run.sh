@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The game in headless Chromium, as ctest runs it:
+#   run.sh SCENARIO [ARGS...]    tests/web/SCENARIO.js on build-web/site/
+# Installs emscripten, Chromium and node and builds build-web/ first where
+# needed, and the test's own node packages from the lockfile.  Exits 77,
+# which ctest counts as skipped, where they cannot be installed.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=$root/build-web
+
+status=0
+"$root/tools/setup.sh" web || status=$?
+if [ "$status" -eq 1 ]; then
+  echo "SKIPPED: emscripten, Chromium and node cannot be installed on this machine"
+  exit 77
+fi
+[ "$status" -eq 0 ] || exit "$status"
+
+# One build at a time, however many of these ctest starts.
+mkdir -p "$build"
+exec 8>"$build/.lock"
+flock 8
+make -C "$root" --no-print-directory web >"$build/.make.log" 2>&1 || { cat "$build/.make.log"; exit 1; }
+npm=$build/npm
+if [ ! -d "$npm/node_modules" ] || ! cmp -s "$here/package-lock.json" "$npm/package-lock.json"; then
+  rm -rf "$npm"
+  mkdir -p "$npm"
+  cp "$here/package.json" "$here/package-lock.json" "$npm/"
+  if ! (cd "$npm" && npm ci --no-audit --no-fund --loglevel=error); then
+    rm -rf "$npm"
+    echo "SKIPPED: puppeteer-core cannot be installed from the npm registry"
+    exit 77
+  fi
+fi
+exec 8>&-
+
+export SITE=$build/site PICTURES=$root/assets NODE_PATH=$npm/node_modules
+exec node "$here/$1.js" "${@:2}"
