@@ -111,10 +111,15 @@ class Game {
   state() { return this.page.evaluate(() => document.documentElement.dataset.state); }
 
   async click(x, y) { await this.page.mouse.click(this.origin.x + x, this.origin.y + y); }
+  // Two presses 80 ms apart, which the platform counts as a double-click.
   async dblclick(x, y) {
-    await this.click(x, y);
+    const m = this.page.mouse;
+    await m.move(this.origin.x + x, this.origin.y + y);
+    await m.down({ clickCount: 1 });
+    await m.up({ clickCount: 1 });
     await sleep(80);
-    await this.click(x, y);
+    await m.down({ clickCount: 2 });
+    await m.up({ clickCount: 2 });
   }
 
   // The open box, or null: its title, prompt and buttons.

@@ -53,7 +53,6 @@ scenario(async (browser, serve) => {
 
   step('a second click on the cell just hit misses, and a heart goes');
   if (areaIs(await g.shot(), 224, 216, 24, 16, grey)) fail('the third heart is already gone');
-  await sleep(600);  // not the second press of a double-click
   await g.click(cellX(hit), cellY(hit));
   await g.answer('Enter', 'missed it!');
   if (!await within(async () => areaIs(await g.shot(), 224, 216, 24, 16, grey))) fail('the third heart still shows');

@@ -164,25 +164,24 @@ var Page = {
   },
 
   listen: function () {
-    var form = Page.form, pressed = null;
-    form.addEventListener('pointerdown', function (e) {
-      if (e.button !== 0 || !e.isPrimary) return;
+    var form = Page.form, pressed = -1;
+    // Mouse events, which a tap on a touch screen makes too; their count
+    // is the platform's own rule of what a double-click (or double tap) is.
+    form.addEventListener('mousedown', function (e) {
+      if (e.button !== 0) return;
       var id = Page.target(e);
       if (id < 0) return;
-      pressed = { id: id, pointer: e.pointerId };
-      // The release belongs to the control pressed, wherever it happens.
-      try { Page.elements[id].setPointerCapture(e.pointerId); } catch (err) { /* pointer already gone */ }
-      Page.call('web_press', id, e.clientX, e.clientY, e.timeStamp);
+      pressed = id;
+      Page.call('web_press', id, e.detail >= 2 && e.detail % 2 === 0 ? 1 : 0);
     });
-    var release = function (e, cancelled) {
-      if (!pressed || e.pointerId !== pressed.pointer) return;
-      var id = pressed.id, r = Page.elements[id].getBoundingClientRect();
-      pressed = null;
-      var inside = !cancelled && e.clientX >= r.left && e.clientX < r.right && e.clientY >= r.top && e.clientY < r.bottom;
+    // The release belongs to the control pressed, wherever it happens.
+    document.addEventListener('mouseup', function (e) {
+      if (e.button !== 0 || pressed < 0) return;
+      var id = pressed, r = Page.elements[id].getBoundingClientRect();
+      pressed = -1;
+      var inside = e.clientX >= r.left && e.clientX < r.right && e.clientY >= r.top && e.clientY < r.bottom;
       Page.call('web_release', id, inside ? 1 : 0);
-    };
-    form.addEventListener('pointerup', function (e) { release(e, false); });
-    form.addEventListener('pointercancel', function (e) { release(e, true); });
+    });
     // Space and Enter on the focused button, Space on an option button.
     form.addEventListener('keydown', function (e) {
       var id = Page.target(e);

@@ -70,10 +70,7 @@ using forms::web::Runtime;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void web_press(int id, double x, double y, double ms)
-{
-    Runtime::current()->window()->press(id, x, y, ms);
-}
+EMSCRIPTEN_KEEPALIVE void web_press(int id, int second) { Runtime::current()->window()->press(id, second); }
 EMSCRIPTEN_KEEPALIVE void web_release(int id, int inside) { Runtime::current()->window()->release(id, inside); }
 EMSCRIPTEN_KEEPALIVE void web_key(int id) { Runtime::current()->window()->key(id); }
 EMSCRIPTEN_KEEPALIVE void web_typed(int id, const char* text) { Runtime::current()->window()->typed(id, text); }

@@ -174,10 +174,9 @@ Window::~Window()
 // On a picture box, a label or an option button the second press of a
 // double-click is a double-click and makes no click; a command button
 // takes it as a press like any other.
-void Window::press(int id, double x, double y, double ms)
+void Window::press(int id, bool second)
 {
     Control& c = *controls_.at(id);
-    const bool second = tracker_.press(id, x, y, ms);
     pressed_ = -1;
     auto* clickable = dynamic_cast<Clickable*>(&c);
     if (!clickable || !c.enabled())

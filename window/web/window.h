@@ -2,7 +2,6 @@
 // control of the form, and the player's input turned into its events.
 #pragma once
 
-#include "clicks.h"
 #include "forms.h"
 
 #include <functional>
@@ -19,8 +18,9 @@ public:
     Window(Form& form, std::function<bool()> ticks_held);
     ~Window();
 
-    // The player's input, as the page reports it, by control number.
-    void press(int id, double x, double y, double ms);
+    // The player's input, as the page reports it, by control number;
+    // `second`: the second press of a double-click.
+    void press(int id, bool second);
     void release(int id, bool inside);
     void key(int id);
     void typed(int id, const std::string& text);
@@ -33,7 +33,6 @@ private:
 
     std::vector<Control*> controls_;  // by number
     std::vector<std::unique_ptr<Peer>> peers_;
-    ClickTracker tracker_;
     int pressed_ = -1;
 };
 
