@@ -27,13 +27,15 @@ package: build
 	cmake --build $(BUILD) --target package
 
 # Speed, precision and memory beside their floors, as one table; headless.
-# The Windows program's rows under Wine too.
+# The Windows program's rows under Wine too, and the page's in Chromium.
 .PHONY: bench
-bench: setup win32
+bench: export NODE_PATH = /usr/share/nodejs
+bench: setup win32 web
 	@tools/setup.sh bench
 	cmake -S . -B $(BUILD)
 	cmake --build $(BUILD) -j $(JOBS) --target benches
 	cmake --build $(WIN32_BUILD) -j $(JOBS) --target benches
+	cmake --build $(WEB_BUILD) -j $(JOBS) --target web_benches
 	tests/xvfb/with_xvfb.sh bench/run.sh $(BUILD) $(WIN32_BUILD)
 
 setup:

@@ -37,6 +37,9 @@ if [ -n "${2:-}" ]; then
   (cd "$(dirname "$0")/../assets" && run wine "$win32/bench/wine/tick_bench.exe")
 fi
 
+# The page's, in headless Chromium.
+run "$(dirname "$0")/../tests/web/run.sh" bench/web/bench
+
 grep -v "^row" "$rows" >>"$log" || true
 
 # Each column as wide as its widest cell.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game in headless Chromium, as ctest runs it:
 #   run.sh SCENARIO [ARGS...]    tests/web/SCENARIO.js on build-web/site/
+#   run.sh bench/web/bench       the page's benchmarks, for make bench
 # Installs emscripten, Chromium and node and builds build-web/ first where
 # needed, and the test's own node packages from the lockfile.  Exits 77,
 # which ctest counts as skipped, where they cannot be installed.
@@ -35,5 +36,7 @@ if [ ! -d "$npm/node_modules" ] || ! cmp -s "$here/package-lock.json" "$npm/pack
 fi
 exec 8>&-
 
-export SITE=$build/site PICTURES=$root/assets NODE_PATH=$npm/node_modules
-exec node "$here/$1.js" "${@:2}"
+export SITE=$build/site BENCH_SITE=$build/bench-site PICTURES=$root/assets NODE_PATH=$npm/node_modules
+script=$here/$1.js
+[ -f "$script" ] || script=$root/$1.js
+exec node "$script" "${@:2}"

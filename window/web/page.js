@@ -36,7 +36,11 @@ var Page = {
     if (kind === 1) {
       el.setAttribute('role', 'radio');
       el.setAttribute('aria-checked', 'false');
-      el.appendChild(Page.optionMark());
+      if (!Page.marked) Page.optionStyle();
+      Page.marked = true;
+      var mark = document.createElement('span');
+      mark.className = 'mark';
+      el.appendChild(mark);
       el.appendChild(document.createElement('span'));
     }
     if (kind === 2) {
@@ -74,32 +78,27 @@ var Page = {
     '....HHHH....'
   ],
   dotRows: ['.XX.', 'XXXX', 'XXXX', '.XX.'],
+  // Pixel art as a picture of squares, sharp at any density.
   paint: function (rows, colours, at) {
-    var c = document.createElement('canvas');
-    c.width = c.height = 12;
-    var g = c.getContext('2d');
+    var rects = '';
     rows.forEach(function (row, y) {
-      for (var x = 0; x < row.length; ++x) {
-        if (row[x] === '.') continue;
-        g.fillStyle = colours[row[x]];
-        g.fillRect(at + x, at + y, 1, 1);
-      }
+      for (var x = 0; x < row.length; ++x)
+        if (row[x] !== '.') rects += '<rect x="' + (at + x) + '" y="' + (at + y) + '" width="1" height="1" fill="' + colours[row[x]] + '"/>';
     });
-    return c;
+    return 'url("data:image/svg+xml,' + encodeURIComponent('<svg xmlns="http://www.w3.org/2000/svg" width="12" height="12" shape-rendering="crispEdges">' + rects + '</svg>') + '")';
   },
-  optionMark: function () {
-    var mark = document.createElement('span');
-    mark.className = 'mark';
-    // Disabled, the well is the button's face and the dot grey.
-    [['#ffffff', '#000000', ''], ['#c0c0c0', '#808080', 'off']].forEach(function (look) {
+  // The marks of the four states, as the style of every option button.
+  optionStyle: function () {
+    var css = '';
+    [['#ffffff', '#000000', ':not(.disabled)'], ['#c0c0c0', '#808080', '.disabled']].forEach(function (look) {
       var well = Page.paint(Page.optionRows, { G: '#808080', K: '#000000', W: look[0], L: '#c0c0c0', H: '#ffffff' }, 0);
       var dot = Page.paint(Page.dotRows, { X: look[1] }, 4);
-      well.className = look[2];
-      dot.className = 'dot ' + look[2];
-      mark.appendChild(well);
-      mark.appendChild(dot);
+      css += '.option' + look[2] + ' .mark { background-image: ' + well + '; }\n';
+      css += '.option' + look[2] + '[aria-checked="true"] .mark { background-image: ' + dot + ', ' + well + '; }\n';
     });
-    return mark;
+    var sheet = document.createElement('style');
+    sheet.textContent = css;
+    document.head.appendChild(sheet);
   },
 
   style: function (id, css) { Page.elements[id].style.cssText += css; },
@@ -312,20 +311,22 @@ var Page = {
 
 // The three pictures come from the site's folder into the game's working
 // folder as the page starts; the program reads them from there on every
-// load.  A file the site lacks is simply not there.
+// load.  A file the site lacks is simply not there.  Fetched while the
+// program itself loads.
+Page.pictures = ['nowuzzet.bmp', 'wuzzet.bmp', 'win.bmp'].map(function (name) {
+  return fetch(name, { cache: 'no-cache' }).then(function (r) {
+    return r.ok ? r.arrayBuffer() : null;
+  }, function () { return null; }).then(function (bytes) { return { name: name, bytes: bytes }; });
+});
 (Module['preRun'] = Module['preRun'] || []).push(function () {
   Page.form = document.getElementById('Form1');
   Page.listen();
   FS.mkdir('/site');
   FS.chdir('/site');
   addRunDependency('pictures');
-  var files = ['nowuzzet.bmp', 'wuzzet.bmp', 'win.bmp'];
   var fonts = document.fonts ? document.fonts.ready : Promise.resolve();
-  Promise.all(files.map(function (name) {
-    return fetch(name, { cache: 'no-cache' }).then(function (r) {
-      return r.ok ? r.arrayBuffer() : null;
-    }, function () { return null; }).then(function (bytes) {
-      if (bytes) FS.writeFile(name, new Uint8Array(bytes));
-    });
-  }).concat([fonts])).then(function () { removeRunDependency('pictures'); });
+  Promise.all(Page.pictures.concat([fonts])).then(function (files) {
+    files.forEach(function (f) { if (f && f.bytes) FS.writeFile(f.name, new Uint8Array(f.bytes)); });
+    removeRunDependency('pictures');
+  });
 });

@@ -1,0 +1,143 @@
+// The page's figures for make bench, each beside its floor in the same
+// run, as rows for bench/run.sh: the site's size, its load, the timer's
+// precision and the cost of a move.
+//   SITE   the built site; BENCH_SITE  the bench's (bench_page, bare.html)
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+const { serve, sleep, within } = require('../../tests/web/lib');
+const puppeteer = require('puppeteer-core');
+
+const SITE = process.env.SITE, BENCH_SITE = process.env.BENCH_SITE;
+
+function row(figure, game, floor, ratio, goal, met) {
+  console.log(['row', figure, game, floor, ratio, goal, met ? 'yes' : 'NO'].join('\t'));
+}
+const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
+const kib = (bytes) => (bytes / 1024).toFixed(1);
+const gz = (file) => zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
+
+// The site gzipped, pictures aside: each part, then all of it.
+function sizes() {
+  const fonts = (dir) => fs.readdirSync(path.join(dir, 'fonts')).reduce((n, f) => n + gz(path.join(dir, 'fonts', f)), 0);
+  const parts = [['index.html', gz(path.join(SITE, 'index.html'))], ['mrwuzzet.js', gz(path.join(SITE, 'mrwuzzet.js'))],
+    ['mrwuzzet.wasm', gz(path.join(SITE, 'mrwuzzet.wasm'))], ['fonts', fonts(SITE)], ['globe.ico', gz(path.join(SITE, 'globe.ico'))]];
+  const bare = gz(path.join(BENCH_SITE, 'bare.html')) + fonts(BENCH_SITE) + gz(path.join(BENCH_SITE, 'globe.ico'));
+  let total = 0;
+  for (const [name, bytes] of parts) {
+    total += bytes;
+    row(`web size: ${name}, gzipped (KiB)`, kib(bytes), '-', '-', 'part of the whole', true);
+  }
+  row('web size: the site, pictures aside, gzipped (KiB)', kib(total), kib(bare) + ' bare page', (total / bare).toFixed(2) + 'x', '<= 250 KiB', total <= 250 * 1024);
+}
+
+// From navigation to the first frame painted after the window is shown;
+// the bare page: after its picture and texts are in.
+const firstFrame = `
+  window.__frame = new Promise((resolve) => {
+    const done = () => requestAnimationFrame(() => setTimeout(() => resolve(performance.now())));
+    if (location.pathname.endsWith('bare.html'))
+      addEventListener('load', () => document.fonts.ready.then(done));
+    else
+      new MutationObserver((_, o) => {
+        if (document.documentElement.dataset.state === 'running') { o.disconnect(); done(); }
+      }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-state'] });
+  });`;
+
+async function load(browser, site, bench) {
+  const game = [], bare = [];
+  for (let i = 0; i < 15; ++i)
+    for (const [url, into] of [[site, game], [bench + 'bare.html', bare]]) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport({ width: 400, height: 400 });
+      await page.evaluateOnNewDocument(firstFrame);
+      await page.goto(url);
+      into.push(await page.evaluate(() => window.__frame));
+      await context.close();
+    }
+  const g = median(game), f = median(bare);
+  row('web load: navigation to the idle window drawn (ms)', g.toFixed(1), f.toFixed(1) + ' bare page', (g / f).toFixed(2) + 'x', '<= 1.25x', g / f <= 1.25);
+}
+
+// The largest |interval - pace| of the game's moves at each pace, beside a
+// page that only chains timeouts to it.
+async function ticks(browser, bench) {
+  const game = await browser.newPage(), floor = await browser.newPage();
+  await game.goto(bench);
+  await within(() => game.evaluate(() => document.documentElement.dataset.state === 'running'));
+  await game.evaluate(() => {
+    window.__moves = [];
+    const text = Page.text;
+    Page.text = (id, t) => {
+      if (Page.elements[id].dataset.name === 'Text1') window.__moves.push(performance.now());
+      text(id, t);
+    };
+  });
+  await floor.goto(bench + 'bare.html');
+  const intervals = 12;
+  for (const pace of [400, 1000, 1400]) {
+    await game.evaluate((p) => { window.__moves = []; Module._bench_pace(p); }, pace);
+    await floor.evaluate((p, n) => {
+      window.__wakes = [];
+      const wake = () => { window.__wakes.push(performance.now()); if (window.__wakes.length <= n) setTimeout(wake, p); };
+      setTimeout(wake, p);
+    }, pace, intervals);
+    await sleep(pace * (intervals + 1.5));
+    await game.evaluate(() => Module._bench_pace(0));
+    const worst = (times) => {
+      let w = 0;
+      for (let i = 1; i <= intervals && i < times.length; ++i) w = Math.max(w, Math.abs(times[i] - times[i - 1] - pace));
+      return times.length > intervals ? w : Infinity;
+    };
+    const g = worst(await game.evaluate(() => window.__moves)), f = worst(await floor.evaluate(() => window.__wakes));
+    row(`web tick at ${pace} ms: max deviation (ms)`, g.toFixed(2), f.toFixed(2) + ' timeouts', (g / f).toFixed(2) + 'x', '<= 2 ms', g <= 2);
+  }
+  await game.close();
+  await floor.close();
+}
+
+// One move (ten reads, nine cells drawn into their canvases), beside the
+// browser decoding the same ten files; a frame between the samples.
+async function move(browser, bench) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 400, height: 400 });
+  await page.goto(bench);
+  await within(() => page.evaluate(() => document.documentElement.dataset.state === 'running'));
+  const [g, f] = await page.evaluate(async () => {
+    const frame = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r)));
+    const files = ['nowuzzet.bmp', 'nowuzzet.bmp', 'nowuzzet.bmp', 'nowuzzet.bmp', 'nowuzzet.bmp', 'nowuzzet.bmp',
+      'nowuzzet.bmp', 'nowuzzet.bmp', 'nowuzzet.bmp', 'wuzzet.bmp'];
+    const game = [], floor = [];
+    for (let i = 0; i < 30; ++i) {
+      await frame();
+      let t = performance.now();
+      Module._bench_tick();
+      game.push(performance.now() - t);
+      await frame();
+      t = performance.now();
+      for (const name of files) (await createImageBitmap(new Blob([FS.readFile(name)], { type: 'image/bmp' }))).close();
+      floor.push(performance.now() - t);
+    }
+    const median = (v) => v.sort((a, b) => a - b)[v.length >> 1];
+    return [median(game), median(floor)];
+  });
+  row('web move: ten reads, nine cells drawn (ms)', g.toFixed(2), f.toFixed(2) + ' decoding', (g / f).toFixed(2) + 'x', 'beside its floor', true);
+  await page.close();
+}
+
+(async () => {
+  sizes();
+  const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args: ['--no-sandbox', '--disable-gpu'] });
+  const site = await serve(SITE), bench = await serve(BENCH_SITE);
+  try {
+    await load(browser, site.url, bench.url);
+    await ticks(browser, bench.url);
+    await move(browser, bench.url);
+  } finally {
+    await browser.close();
+    site.close();
+    bench.close();
+  }
+})().catch((e) => { console.error(e.stack); process.exit(1); });
