@@ -183,6 +183,15 @@ var Page = {
     });
     // Space and Enter on the focused button, Space on an option button.
     form.addEventListener('keydown', function (e) {
+      // Tab goes round the window's controls, as in a window of its own.
+      if (e.key === 'Tab' && !e.altKey && !e.ctrlKey && !e.metaKey) {
+        var order = Page.tabOrder(), at = order.indexOf(document.activeElement);
+        if (order.length && (at === (e.shiftKey ? 0 : order.length - 1) || at < 0)) {
+          e.preventDefault();
+          order[e.shiftKey ? order.length - 1 : 0].focus();
+        }
+        return;
+      }
       var id = Page.target(e);
       if (id < 0 || e.repeat || e.altKey || e.ctrlKey || e.metaKey) return;
       var el = Page.elements[id];
@@ -201,13 +210,18 @@ var Page = {
     document.getElementById('close').addEventListener('click', function () { Page.call('web_close'); });
   },
 
+  // The controls that take the focus now, in the tab order.
+  tabOrder: function () {
+    return Array.prototype.filter.call(Page.form.querySelectorAll('[tabindex]'), function (el) {
+      return el.tabIndex > 0 && !el.hidden && !el.disabled && !el.classList.contains('disabled');
+    }).sort(function (a, b) { return a.tabIndex - b.tabIndex; });
+  },
+
   // The window opens: the focus goes to the first control of the tab
   // order that can take it.
   show: function () {
     Page.form.hidden = false;
-    var first = Array.prototype.filter.call(Page.form.querySelectorAll('[tabindex]'), function (el) {
-      return el.tabIndex > 0 && !el.hidden && !el.disabled && !el.classList.contains('disabled');
-    }).sort(function (a, b) { return a.tabIndex - b.tabIndex; })[0];
+    var first = Page.tabOrder()[0];
     if (first) first.focus();
     document.documentElement.dataset.state = 'running';
   },
