@@ -11,6 +11,7 @@ var Page = {
   wakes: [],
   held: new Set(),  // timers whose wake-up came while a box was open
   form: null,
+  marked: false,    // the option buttons' marks are in the page's style
 
   // Every call into the program passes here: none while a box is open or
   // after the end, so that input to the window is blocked meanwhile.
@@ -37,7 +38,6 @@ var Page = {
       el.setAttribute('role', 'radio');
       el.setAttribute('aria-checked', 'false');
       if (!Page.marked) Page.optionStyle();
-      Page.marked = true;
       var mark = document.createElement('span');
       mark.className = 'mark';
       el.appendChild(mark);
@@ -55,6 +55,7 @@ var Page = {
   },
 
   typed: function (id, text) {
+    if (Page.ended || Page.waiting) return;
     var bytes = lengthBytesUTF8(text) + 1, at = _malloc(bytes);
     stringToUTF8(text, at, bytes);
     Page.call('web_typed', id, at);
@@ -99,6 +100,7 @@ var Page = {
     var sheet = document.createElement('style');
     sheet.textContent = css;
     document.head.appendChild(sheet);
+    Page.marked = true;
   },
 
   style: function (id, css) { Page.elements[id].style.cssText += css; },
