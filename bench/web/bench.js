@@ -75,7 +75,9 @@ async function ticks(browser, bench) {
       text(id, t);
     };
   });
-  await floor.goto(bench + 'bare.html');
+  // From another site, so that the browser runs it in a process of its
+  // own, beside the game's and not in its way.
+  await floor.goto(bench.replace('127.0.0.1', 'localhost') + 'bare.html');
   const intervals = 12;
   for (const pace of [400, 1000, 1400]) {
     await game.evaluate((p) => { window.__moves = []; Module._bench_pace(p); }, pace);

@@ -139,10 +139,12 @@ var Page = {
     c.getContext('2d').putImageData(data, 0, 0);
   },
 
-  // The art the program carries, from its own files.
+  // The art the program carries, from its own files; one address for
+  // each, however many images show it.
+  arts: {},
   art: function (id, path, type) {
-    var bytes = FS.readFile(path);
-    Page.elements[id].src = URL.createObjectURL(new Blob([bytes], { type: type }));
+    if (!Page.arts[path]) Page.arts[path] = URL.createObjectURL(new Blob([FS.readFile(path)], { type: type }));
+    Page.elements[id].src = Page.arts[path];
   },
 
   now: function () { return performance.now(); },
