@@ -27,9 +27,9 @@ function sizes() {
   let total = 0;
   for (const [name, bytes] of parts) {
     total += bytes;
-    row(`web size: ${name}, gzipped (KiB)`, kib(bytes), '-', '-', 'part of the whole', true);
+    row(`web: ${name}, gzipped`, kib(bytes) + ' KiB', '-', '-', 'part of the site', true);
   }
-  row('web size: the site, pictures aside, gzipped (KiB)', kib(total), kib(bare) + ' bare page', (total / bare).toFixed(2) + 'x', '<= 250 KiB', total <= 250 * 1024);
+  row('web: the site gzipped, pictures aside', kib(total) + ' KiB', kib(bare) + ' KiB (bare page)', (total / bare).toFixed(2), 'site <= 250 KiB', total <= 250 * 1024);
 }
 
 // From navigation to the first frame painted after the window is shown;
@@ -58,7 +58,7 @@ async function load(browser, site, bench) {
       await context.close();
     }
   const g = median(game), f = median(bare);
-  row('web load: navigation to the idle window drawn (ms)', g.toFixed(1), f.toFixed(1) + ' bare page', (g / f).toFixed(2) + 'x', '<= 1.25x', g / f <= 1.25);
+  row('web: navigation to the idle window drawn', g.toFixed(1) + ' ms', f.toFixed(1) + ' ms (bare page)', (g / f).toFixed(2), 'ratio <= 1.25', g / f <= 1.25);
 }
 
 // The largest |interval - pace| of the game's moves at each pace, beside a
@@ -94,7 +94,7 @@ async function ticks(browser, bench) {
       return times.length > intervals ? w : Infinity;
     };
     const g = worst(await game.evaluate(() => window.__moves)), f = worst(await floor.evaluate(() => window.__wakes));
-    row(`web tick at ${pace} ms: max deviation (ms)`, g.toFixed(2), f.toFixed(2) + ' timeouts', (g / f).toFixed(2) + 'x', '<= 2 ms', g <= 2);
+    row(`web: tick every ${pace} ms, ${intervals} intervals`, `dev max ${g.toFixed(2)} ms`, `dev max ${f.toFixed(2)} ms (timeouts)`, (g / f).toFixed(2), 'dev max <= 2 ms', g <= 2);
   }
   await game.close();
   await floor.close();
@@ -125,7 +125,7 @@ async function move(browser, bench) {
     const median = (v) => v.sort((a, b) => a - b)[v.length >> 1];
     return [median(game), median(floor)];
   });
-  row('web move: ten reads, nine cells drawn (ms)', g.toFixed(2), f.toFixed(2) + ' decoding', (g / f).toFixed(2) + 'x', 'beside its floor', true);
+  row('web: one move, 10 loads, 9 cells drawn', (g * 1000).toFixed(0) + ' us', (f * 1000).toFixed(0) + ' us (decode)', (g / f).toFixed(2), 'ratio <= 1.5', g / f <= 1.5);
   await page.close();
 }
 

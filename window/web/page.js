@@ -160,7 +160,7 @@ var Page = {
     }, Math.ceil(delay));
   },
 
-  // The control under a pointer event, as the program numbers them.
+  // The control an event is for, as the program numbers them.
   target: function (e) {
     var el = e.target.closest('[data-id]');
     return el && Page.form.contains(el) ? +el.dataset.id : -1;
@@ -173,6 +173,9 @@ var Page = {
     form.addEventListener('mousedown', function (e) {
       if (e.button !== 0) return;
       var id = Page.target(e);
+      // The focus stays where it is, as a click on the window's own
+      // surface or a label leaves it.
+      if (id < 0 || Page.elements[id].tabIndex < 1) e.preventDefault();
       if (id < 0) return;
       pressed = id;
       Page.call('web_press', id, e.detail >= 2 && e.detail % 2 === 0 ? 1 : 0);
@@ -205,9 +208,6 @@ var Page = {
         Page.call('web_key', id);
       }
     });
-    // A button's own click, from the mouse or the keys, is not the game's:
-    // the presses and releases above are.
-    form.addEventListener('click', function (e) { e.preventDefault(); });
     form.addEventListener('contextmenu', function (e) { e.preventDefault(); });
     form.addEventListener('dragstart', function (e) { e.preventDefault(); });
     // The close box ends the game, as closing the window does.
