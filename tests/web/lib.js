@@ -45,7 +45,7 @@ function siteCopy() {
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.bmp': 'image/bmp', '.ico': 'image/x-icon', '.woff2': 'font/woff2', '.png': 'image/png'
+  '.bmp': 'image/bmp', '.ico': 'image/x-icon', '.woff2': 'font/woff2'
 };
 
 // A static file server on 127.0.0.1, as any would serve the site.
