@@ -1,7 +1,7 @@
 // A newcomer's first game in the page: it opens idle, Go starts a game,
 // the Wuzzet shows up after a tick, Stop brings back the idle window.
 'use strict';
-const { SITE, PICTURES, fail, step, sleep, Game, readBmp, cellsShowing, scenario } = require('./lib');
+const { SITE, PICTURES, fail, step, sleep, Game, readBmp, pixel, cellsShowing, scenario } = require('./lib');
 const path = require('path');
 
 scenario(async (browser, serve) => {
@@ -17,6 +17,15 @@ scenario(async (browser, serve) => {
   let s = await g.shot();
   if (cellsShowing(s, empty).length) fail('cells are shown while idle');
   if (!await g.noBox()) fail('a box is open at start');
+  // The classic look, where the design puts each thing.
+  const look = [
+    ['the window\'s face', 250, 270, '#c0c0c0'], ['the Level bar', 20, 180, '#008080'],
+    ['the separator line', 100, 160, '#000000'], ['the frame\'s left line', 16, 80, '#000000'],
+    ['inside the level box', 240, 182, '#ffffff'], ['the level box\'s sunken edge', 200, 168, '#808080'],
+    ['Go!\'s lit edge', 200, 8, '#ffffff'], ['Go!\'s dark edge', 200, 64, '#000000'],
+  ];
+  for (const [what, x, y, colour] of look)
+    if (pixel(s, x, y) !== colour) fail(`${what} at ${x},${y} is ${pixel(s, x, y)}, not ${colour}`);
   const focused = await g.page.evaluate(() => document.activeElement.dataset.name);
   if (focused !== 'go') fail(`the focus is on ${focused}, not go`);
 
