@@ -74,7 +74,14 @@ scenario(async (browser, serve) => {
   await g.click(208, 36);  // Go!, under the box
   await sleep(200);
   if ((await g.box()).serial !== first.serial) fail('a click on the window reached it through the box');
-  for (let rule = 1; rule <= 7; ++rule) await g.answer('Enter', `rule ${rule}`);
+  // The first answered by the mouse on its OK, the others by Enter.
+  const ok = await g.page.evaluate(() => {
+    const r = document.querySelector('[role="dialog"] button').getBoundingClientRect();
+    return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+  });
+  await g.page.mouse.click(ok.x, ok.y);
+  if (!await within(async () => ((await g.box()) || {}).serial !== first.serial)) fail('a click on OK left the box open');
+  for (let rule = 2; rule <= 7; ++rule) await g.answer('Enter', `rule ${rule}`);
   await sleep(300);
   if (!await g.noBox()) fail('an eighth box');
   if ((await g.page.evaluate(() => document.querySelector('[data-name="go"]').textContent)) !== 'Go!') fail('Go! was pressed through the box');
