@@ -26,12 +26,6 @@ EM_JS(void, js_wake, (int id, double delay), { Page.wake(id, delay); });
 EM_ASYNC_JS(int, js_box, (const char* prompt, int yes_no, int error), {
     return await Page.box(UTF8ToString(prompt), !!yes_no, !!error);
 });
-// The program's stack stays unwound for good: no event, no destructor
-// runs after the end.
-EM_ASYNC_JS(void, js_end, (int status), {
-    Page.end(status);
-    await new Promise(function() {});
-});
 EM_JS(char*, js_site, (), {
     var folder = document.baseURI.replace(/[?#].*$/, "").replace(/[^/]*$/, "");
     var bytes = lengthBytesUTF8(folder) + 1, at = _malloc(bytes);
@@ -60,12 +54,6 @@ void wake(int id, double delay) { js_wake(id, delay); }
 int box(const std::string& prompt, Buttons buttons, bool error)
 {
     return js_box(prompt.c_str(), buttons == Buttons::yes_no, error);
-}
-
-void end(int status)
-{
-    js_end(status);
-    std::abort();  // not reached: the page never wakes the program again
 }
 
 std::string site()

@@ -1,5 +1,5 @@
 // The page's side of the window (page.js), as the program calls it: the
-// elements of #Form1, the box, the timer's wake-ups and the end.  Controls
+// elements of #Form1, the box and the timer's wake-ups.  Controls
 // are told apart by a number, their place in the making order.
 #pragma once
 
@@ -33,15 +33,13 @@ void show();
 
 // Milliseconds on the page's steady clock.
 double now();
-// Calls web_wake(id) after `delay` ms; a negative delay cancels it.
+// Calls web_wake(id) after `delay` ms, never before; a negative delay
+// cancels it.
 void wake(int id, double delay);
 
 // A modal box; returns answer_ok, answer_yes or answer_no.  The program
 // waits here, the page runs on, with input to the window blocked.
 int box(const std::string& prompt, Buttons buttons, bool error);
-
-// Nothing of the program runs any more; the page says so.  Never returns.
-[[noreturn]] void end(int status);
 
 // The folder of the site the page came from, as the player knows it.
 std::string site();

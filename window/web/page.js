@@ -14,10 +14,15 @@ var Page = {
   marked: false,    // the option buttons' marks are in the page's style
 
   // Every call into the program passes here: none while a box is open or
-  // after the end, so that input to the window is blocked meanwhile.
+  // after the end, so that input to the window is blocked meanwhile.  The
+  // program's end unwinds its stack as an exception, taken quietly here.
   call: function (name) {
     if (Page.ended || Page.waiting) return;
-    Module['_' + name].apply(null, Array.prototype.slice.call(arguments, 1));
+    try {
+      Module['_' + name].apply(null, Array.prototype.slice.call(arguments, 1));
+    } catch (e) {
+      if (!(e instanceof ExitStatus)) throw e;
+    }
   },
 
   // kind: as the program numbers them (see page.h).
@@ -317,6 +322,7 @@ var Page = {
   },
 
   // The program has ended: nothing runs any more, and the page says so.
+  // Its stack is left as it stood: no destructor runs.
   end: function (status) {
     Page.ended = true;
     Page.wakes.forEach(clearTimeout);
@@ -346,5 +352,20 @@ Page.pictures = ['nowuzzet.bmp', 'wuzzet.bmp', 'win.bmp'].map(function (name) {
   Promise.all(Page.pictures.concat([fonts])).then(function (files) {
     files.forEach(function (f) { if (f && f.bytes) FS.writeFile(f.name, new Uint8Array(f.bytes)); });
     removeRunDependency('pictures');
+  });
+});
+
+// The program starts once its pictures are in, and its end comes here.
+Module['noInitialRun'] = true;
+Module['onRuntimeInitialized'] = function () { Page.call('main', 0, 0); };
+Module['quit'] = function (status, end) {
+  Page.end(status);
+  throw end;
+};
+// An end that comes as the program wakes from a box unwinds out of the
+// page's own promise: taken quietly too.
+['error', 'unhandledrejection'].forEach(function (type) {
+  addEventListener(type, function (e) {
+    if ((e.error || e.reason) instanceof ExitStatus) e.preventDefault();
   });
 });

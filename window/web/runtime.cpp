@@ -7,8 +7,6 @@
 
 #include <emscripten.h>
 
-#include <cstdio>
-
 namespace forms::web {
 namespace {
 
@@ -25,20 +23,16 @@ Runtime* Runtime::current() { return the_runtime; }
 int Runtime::run(Form& form)
 {
     design::apply(form);
-    window_ = std::make_unique<Window>(form, [this] { return boxes_open_ > 0; });
+    window_ = std::make_unique<Window>(form, [this] { return ticks_held(); });
     if (form.on_load)
         form.on_load();
     page::show();
     return 0;
 }
 
-int Runtime::msgbox(const std::string& prompt, Buttons buttons)
-{
-    ++boxes_open_;
-    const int answer = page::box(prompt, buttons, false);
-    --boxes_open_;
-    return answer;
-}
+int Runtime::show_box(const std::string& prompt, Buttons buttons) { return page::box(prompt, buttons, false); }
+
+void Runtime::show_error(const std::string& message) { page::box(message, Buttons::ok, true); }
 
 Picture Runtime::load_picture(const std::string& file)
 {
@@ -47,20 +41,6 @@ Picture Runtime::load_picture(const std::string& file)
     if (!bitmap)
         error("Cannot load the picture \"" + file + "\" from the folder " + page::site() + ": " + why + ".");
     return bitmap;
-}
-
-void Runtime::randomize() { generator_.reseed(clock_micros()); }
-
-float Runtime::rnd() { return generator_.draw(); }
-
-void Runtime::end() { page::end(0); }
-
-void Runtime::error(const std::string& message)
-{
-    std::fprintf(stderr, "%s\n", message.c_str());
-    ++boxes_open_;  // and it is never closed: the end follows
-    page::box(message, Buttons::ok, true);
-    page::end(1);
 }
 
 }  // namespace forms::web

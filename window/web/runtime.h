@@ -1,9 +1,9 @@
 // The forms run time in a web page: the window in #Form1, the page's own
-// event loop, and the run-time services the game relies on.
+// event loop, and the services only a page gives; the boxes, chance, the
+// end and the run-time error are every backend's.
 #pragma once
 
-#include "forms.h"
-#include "generator.h"
+#include "desktop_runtime.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ namespace forms::web {
 
 class Window;
 
-class Runtime : public forms::Runtime {
+class Runtime : public DesktopRuntime {
 public:
     Runtime();
     ~Runtime() override;
@@ -20,24 +20,18 @@ public:
     // the window; then returns, and the page's events drive the game.
     int run(Form& form) override;
 
-    int msgbox(const std::string& prompt, Buttons buttons = Buttons::ok) override;
     Picture load_picture(const std::string& file) override;
-    void randomize() override;
-    float rnd() override;
-    [[noreturn]] void end() override;
-    // Said on the console and in a box; then the game ends.
-    [[noreturn]] void error(const std::string& message) override;
 
-    // The one run time of the page, for its events; null before run().
+    // The one run time of the page, for its events; null before it is made.
     static Runtime* current();
+    // The window once built, else null.
     Window* window() { return window_.get(); }
 
 private:
+    int show_box(const std::string& prompt, Buttons buttons) override;
+    void show_error(const std::string& message) override;
+
     std::unique_ptr<Window> window_;
-    Generator generator_;
-    // While a box is open: the game's procedures are not written to be
-    // entered again while one of them waits on a box, so ticks are dropped.
-    int boxes_open_ = 0;
 };
 
 }  // namespace forms::web
