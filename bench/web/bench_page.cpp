@@ -1,5 +1,6 @@
 // The game's page with handles for the bench: the timer set to a pace,
 // and one tick of the game's own timer, as the page's timer gives it.
+#include "design.h"
 #include "form1.h"
 #include "web/runtime.h"
 
@@ -7,7 +8,7 @@
 
 namespace {
 
-forms::web::Runtime rt;
+forms::web::Runtime rt(forms::design::form1());
 Form1 form(rt);
 
 }  // namespace

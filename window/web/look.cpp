@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <stdexcept>
 
 namespace forms::web {
@@ -45,11 +44,12 @@ std::string css_colour(design::Colour c)
     return s;
 }
 
-std::string css_font(const design::Font& f)
+std::string css_font(const design::Design& d, const design::Font& f)
 {
     // The character set (177, Hebrew, for the caption bars) has no
     // counterpart here: a web font carries all the scripts of its face.
-    const char* face = std::strcmp(f.face, "Comic Sans MS") == 0 ? "Comic Neue" : "Liberation Sans";
+    const char* instead = design::stand_in(d, f.face);
+    const char* face = instead ? instead : f.face;
     char s[96];
     std::snprintf(s, sizeof s, "%d %gpx \"%s\", sans-serif", f.weight, f.points * 96 / 72, face);
     return s;

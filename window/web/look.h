@@ -10,7 +10,7 @@ namespace forms::web {
 // An RGB colour, or a system colour of the classic scheme, as "#rrggbb".
 std::string css_colour(design::Colour c);
 
-// The design's font at 96 dpi in the face the site serves in its place.
-std::string css_font(const design::Font& f);
+// The design's font at 96 dpi, in the face the site serves in its place.
+std::string css_font(const design::Design& d, const design::Font& f);
 
 }  // namespace forms::web

@@ -20,11 +20,12 @@ EM_JS(void, js_picture, (int id, const std::uint8_t* rgba, int width, int height
 EM_JS(void, js_art, (int id, const char* path, const char* type), {
     Page.art(id, UTF8ToString(path), UTF8ToString(type));
 });
+EM_JS(void, js_frame, (const char* caption, int crosshair), { Page.frame(UTF8ToString(caption), !!crosshair); });
 EM_JS(void, js_show, (), { Page.show(); });
 EM_JS(double, js_now, (), { return Page.now(); });
 EM_JS(void, js_wake, (int id, double delay), { Page.wake(id, delay); });
-EM_ASYNC_JS(int, js_box, (const char* prompt, int yes_no, int error), {
-    return await Page.box(UTF8ToString(prompt), !!yes_no, !!error);
+EM_ASYNC_JS(int, js_box, (const char* title, const char* prompt, int yes_no, int fault), {
+    return await Page.box(UTF8ToString(title), UTF8ToString(prompt), !!yes_no, !!fault);
 });
 EM_JS(char*, js_site, (), {
     var folder = document.baseURI.replace(/[?#].*$/, "").replace(/[^/]*$/, "");
@@ -47,13 +48,14 @@ void checked(int id, bool on) { js_checked(id, on); }
 void editable(int id) { js_editable(id); }
 void picture(int id, const std::uint8_t* rgba, int width, int height) { js_picture(id, rgba, width, height); }
 void art(int id, const char* path, const char* type) { js_art(id, path, type); }
+void frame(const std::string& caption, bool crosshair) { js_frame(caption.c_str(), crosshair); }
 void show() { js_show(); }
 double now() { return js_now(); }
 void wake(int id, double delay) { js_wake(id, delay); }
 
-int box(const std::string& prompt, Buttons buttons, bool error)
+int box(const std::string& title, const std::string& prompt, Buttons buttons, bool fault)
 {
-    return js_box(prompt.c_str(), buttons == Buttons::yes_no, error);
+    return js_box(title.c_str(), prompt.c_str(), buttons == Buttons::yes_no, fault);
 }
 
 std::string site()

@@ -28,6 +28,9 @@ void picture(int id, const std::uint8_t* rgba, int width, int height);
 // An image from one of the program's own files, of that MIME type.
 void art(int id, const char* path, const char* type);
 
+// The window's frame around #Form1, with its title; `crosshair`: the
+// pointer over the window's own surface.
+void frame(const std::string& caption, bool crosshair);
 // Opens the window: shown, the focus on the first control that takes it.
 void show();
 
@@ -39,7 +42,7 @@ void wake(int id, double delay);
 
 // A modal box; returns answer_ok, answer_yes or answer_no.  The program
 // waits here, the page runs on, with input to the window blocked.
-int box(const std::string& prompt, Buttons buttons, bool error);
+int box(const std::string& title, const std::string& prompt, Buttons buttons, bool fault);
 
 // The folder of the site the page came from, as the player knows it.
 std::string site();

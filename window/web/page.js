@@ -235,9 +235,15 @@ var Page = {
     document.documentElement.dataset.state = 'running';
   },
 
+  frame: function (caption, crosshair) {
+    document.querySelector('#title h1').textContent = caption;
+    Page.form.style.cursor = crosshair ? 'crosshair' : 'default';
+    document.title = caption.trim();
+  },
+
   // A modal box over the window, answered by mouse or keys; resolves to
   // the answer's number.
-  box: function (prompt, yesNo, error) {
+  box: function (caption, prompt, yesNo, error) {
     Page.waiting = true;
     var before = document.activeElement;
     var layer = document.getElementById('boxes');
@@ -251,7 +257,7 @@ var Page = {
     var title = document.createElement('div');
     title.className = 'caption';
     title.id = 'box-title';
-    title.textContent = 'MrWuzzet';
+    title.textContent = caption;
     var body = document.createElement('div');
     body.className = 'body';
     if (error) {

@@ -1,6 +1,5 @@
 #include "runtime.h"
 
-#include "design.h"
 #include "page.h"
 #include "picture.h"
 #include "window.h"
@@ -14,25 +13,20 @@ Runtime* the_runtime = nullptr;
 
 }  // namespace
 
-Runtime::Runtime() { the_runtime = this; }
+Runtime::Runtime(const design::Design& design) : DesktopRuntime(design) { the_runtime = this; }
 
 Runtime::~Runtime() { the_runtime = nullptr; }
 
 Runtime* Runtime::current() { return the_runtime; }
 
-int Runtime::run(Form& form)
+void Runtime::build(Form& form) { window_ = std::make_unique<Window>(form, *this); }
+
+void Runtime::show() { page::show(); }
+
+int Runtime::show_box(const std::string& prompt, Buttons buttons, bool fault)
 {
-    design::apply(form);
-    window_ = std::make_unique<Window>(form, [this] { return ticks_held(); });
-    if (form.on_load)
-        form.on_load();
-    page::show();
-    return 0;
+    return page::box(design().title, prompt, buttons, fault);
 }
-
-int Runtime::show_box(const std::string& prompt, Buttons buttons) { return page::box(prompt, buttons, false); }
-
-void Runtime::show_error(const std::string& message) { page::box(message, Buttons::ok, true); }
 
 Picture Runtime::load_picture(const std::string& file)
 {
@@ -51,7 +45,7 @@ using forms::web::Runtime;
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void web_press(int id, int second) { Runtime::current()->window()->press(id, second); }
-EMSCRIPTEN_KEEPALIVE void web_release(int id, int inside) { Runtime::current()->window()->release(id, inside); }
+EMSCRIPTEN_KEEPALIVE void web_release(int id, int over) { Runtime::current()->window()->release(id, over); }
 EMSCRIPTEN_KEEPALIVE void web_key(int id) { Runtime::current()->window()->key(id); }
 EMSCRIPTEN_KEEPALIVE void web_typed(int id, const char* text) { Runtime::current()->window()->typed(id, text); }
 EMSCRIPTEN_KEEPALIVE void web_wake(int id, int held) { Runtime::current()->window()->wake(id, held); }

@@ -1,6 +1,5 @@
-// The forms run time in a web page: the window in #Form1, the page's own
-// event loop, and the services only a page gives; the boxes, chance, the
-// end and the run-time error are every backend's.
+// The forms run time in a web page: the window in #Form1 on the shared
+// opening, the page's own event loop, and the services only a page gives.
 #pragma once
 
 #include "desktop_runtime.h"
@@ -13,12 +12,8 @@ class Window;
 
 class Runtime : public DesktopRuntime {
 public:
-    Runtime();
+    explicit Runtime(const design::Design& design);
     ~Runtime() override;
-
-    // Builds the window from the design, raises the form's load and shows
-    // the window; then returns, and the page's events drive the game.
-    int run(Form& form) override;
 
     Picture load_picture(const std::string& file) override;
 
@@ -28,8 +23,11 @@ public:
     Window* window() { return window_.get(); }
 
 private:
-    int show_box(const std::string& prompt, Buttons buttons) override;
-    void show_error(const std::string& message) override;
+    void build(Form& form) override;
+    void show() override;
+    // The page's own: its events drive the game from here on.
+    int loop() override { return 0; }
+    int show_box(const std::string& prompt, Buttons buttons, bool fault) override;
 
     std::unique_ptr<Window> window_;
 };

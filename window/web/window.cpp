@@ -3,10 +3,11 @@
 #include "design.h"
 #include "look.h"
 #include "page.h"
+#include "page_clock.h"
+#include "peer_kinds.h"
 #include "picture.h"
-#include "ticker.h"
 
-#include <stdexcept>
+#include <type_traits>
 
 namespace forms::web {
 namespace {
@@ -23,7 +24,7 @@ Element element(Kind k)
     case Kind::picture_box: return Element::picture;
     case Kind::label: return Element::label;
     case Kind::image: return Element::image;
-    case Kind::line: break;
+    case Kind::line:
     case Kind::timer: break;
     }
     return Element::line;
@@ -40,7 +41,7 @@ std::string element_name(const Control& c)
 }
 
 // The element where the design puts it, in its font and colours.
-void make(int id, const Control& c, const design::Control& d)
+void make(int id, const Control& c, const design::Control& d, const design::Design& design)
 {
     if (d.kind == Kind::line) {
         // Level or upright, one pixel across, both ends drawn.
@@ -64,7 +65,7 @@ void make(int id, const Control& c, const design::Control& d)
     if (d.kind == Kind::text_box && !d.locked)
         page::editable(id);
     page::style(id, "background:" + css_colour(design::back(d)) + ";color:" + css_colour(design::fore(d)) +
-                        ";font:" + css_font(d.font) + ";");
+                        ";font:" + css_font(design, d.font) + ";");
 }
 
 class ElementPeer : public Peer {
@@ -115,115 +116,61 @@ private:
     const Control& control_;
 };
 
-class TimerPeer : public Peer {
-public:
-    TimerPeer(int id, Timer& t, const std::function<bool()>& ticks_held)
-        : timer_(t), ticker_([id](double delay) { page::wake(id, delay); }, [&t, ticks_held] {
-              if (!ticks_held())
-                  t.tick();
-          })
-    {
-    }
-    void changed(Property p) override
-    {
-        if (p != Property::enabled && p != Property::interval)
-            return;
-        if (timer_.enabled() && timer_.interval() > 0)
-            ticker_.start(page::now(), timer_.interval());
-        else
-            ticker_.stop();
-    }
-    Ticker& ticker() { return ticker_; }
-
-private:
-    Timer& timer_;
-    Ticker ticker_;
-};
-
 }  // namespace
 
-Window::Window(Form& form, std::function<bool()> ticks_held)
+Window::Window(Form& form, DesktopRuntime& rt)
 {
-    for (const design::Control* d : design::making_order()) {
-        Control* c = form.find(d->name, d->index);
-        if (!c)
-            throw std::logic_error(std::string("the form has no ") + d->name);
-        const int id = int(controls_.size());
-        controls_.push_back(c);
-        std::unique_ptr<Peer> p;
-        if (d->kind == Kind::timer) {
-            p = std::make_unique<TimerPeer>(id, static_cast<Timer&>(*c), ticks_held);
-        } else {
-            make(id, *c, *d);
-            p = std::make_unique<ElementPeer>(id, *c);
-        }
-        for (Property prop : {Property::caption, Property::enabled, Property::visible, Property::value,
-                              Property::text, Property::interval, Property::picture})
-            p->changed(prop);
-        c->attach(p.get());
-        peers_.push_back(std::move(p));
-    }
+    const design::Design& design = rt.design();
+    page::frame(design.window.caption, design.window.pointer == design::Pointer::crosshair);
+    auto shown = [&](auto& control, const design::Control& d) -> std::unique_ptr<Peer> {
+        const int id = int(elements_.size());
+        make(id, control, d, design);
+        std::unique_ptr<Clicks> clicks;
+        if constexpr (std::is_base_of_v<Clickable, std::remove_reference_t<decltype(control)>>)
+            clicks = std::make_unique<Clicks>(control);
+        elements_.push_back({&control, std::move(clicks)});
+        return std::make_unique<ElementPeer>(id, control);
+    };
+    auto clock = [&](std::function<void()> expired) -> std::unique_ptr<Clock> {
+        auto c = std::make_unique<PageClock>(int(clocks_.size()), std::move(expired));
+        clocks_.push_back(c.get());
+        return c;
+    };
+    binding_.emplace(form, design, [&](Control& c, const design::Control& d) {
+        return peer_by_kind(c, d, rt, shown, clock);
+    });
 }
 
-Window::~Window()
-{
-    for (Control* c : controls_)
-        c->attach(nullptr);
-}
+Window::~Window() = default;
 
-// On a picture box, a label or an option button the second press of a
-// double-click is a double-click and makes no click; a command button
-// takes it as a press like any other.
 void Window::press(int id, bool second)
 {
-    Control& c = *controls_.at(id);
-    pressed_ = -1;
-    auto* clickable = dynamic_cast<Clickable*>(&c);
-    if (!clickable || !c.enabled())
-        return;
-    if (second && c.kind() != Kind::command_button) {
-        clickable->dblclick();
-        return;
-    }
-    pressed_ = id;
+    if (Clicks* c = elements_.at(id).clicks.get())
+        second ? c->second_press() : c->press();
 }
 
-void Window::release(int id, bool inside)
+void Window::release(int id, bool over)
 {
-    const bool mine = pressed_ == id;
-    pressed_ = -1;
-    if (mine && inside && controls_.at(id)->enabled())
-        click(*controls_[id]);
+    if (Clicks* c = elements_.at(id).clicks.get())
+        c->release(over);
 }
 
 void Window::key(int id)
 {
-    Control& c = *controls_.at(id);
-    if (c.enabled() && (c.kind() == Kind::command_button || c.kind() == Kind::option_button))
-        click(c);
-}
-
-void Window::click(Control& c)
-{
-    if (auto* o = dynamic_cast<OptionButton*>(&c))
-        o->set_value(true);
-    if (auto* clickable = dynamic_cast<Clickable*>(&c))
-        clickable->click();
+    if (Clicks* c = elements_.at(id).clicks.get())
+        c->clicked();
 }
 
 void Window::typed(int id, const std::string& text)
 {
-    if (auto* box = dynamic_cast<TextBox*>(controls_.at(id)))
+    if (auto* box = dynamic_cast<TextBox*>(elements_.at(id).control))
         box->set_text(text);
 }
 
 void Window::wake(int id, bool held)
 {
-    auto& ticker = static_cast<TimerPeer&>(*peers_.at(id)).ticker();
-    if (held)
-        ticker.held(page::now());
-    else
-        ticker.woken(page::now());
+    PageClock* c = clocks_.at(id);
+    held ? c->held() : c->woken();
 }
 
 }  // namespace forms::web

@@ -1,39 +1,44 @@
-// The game's window in the page: one element and one peer for every
-// control of the form, and the player's input turned into its events.
+// The game's window in the page: the form bound to one element and peer
+// for every control, and the player's input handed to the shared rules.
 #pragma once
 
+#include "binding.h"
+#include "clicks.h"
+#include "desktop_runtime.h"
 #include "forms.h"
 
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace forms::web {
 
+class PageClock;
+
 class Window {
 public:
-    // `form` holds the design's controls at their design values.  A timer
-    // ticks only while `ticks_held` answers false.
-    Window(Form& form, std::function<bool()> ticks_held);
+    Window(Form& form, DesktopRuntime& rt);
     ~Window();
 
-    // The player's input, as the page reports it, by control number;
+    // The player's input, as the page reports it, by element number;
     // `second`: the second press of a double-click.
     void press(int id, bool second);
-    void release(int id, bool inside);
+    void release(int id, bool over);
+    // Space or Enter on the focused button.
     void key(int id);
     void typed(int id, const std::string& text);
-    // A timer's wake-up; `held`: it came while a box was open.
+    // A clock's wake-up, by its number; `held`: it came while a box was open.
     void wake(int id, bool held);
 
 private:
-    // What a click does to the control before its procedure runs.
-    void click(Control& c);
-
-    std::vector<Control*> controls_;  // by number
-    std::vector<std::unique_ptr<Peer>> peers_;
-    int pressed_ = -1;
+    struct Element {
+        Control* control;
+        std::unique_ptr<Clicks> clicks;  // for a control the player clicks
+    };
+    std::vector<Element> elements_;
+    std::vector<PageClock*> clocks_;
+    std::optional<Binding> binding_;  // last: it goes first, the peers with it
 };
 
 }  // namespace forms::web
