@@ -2,7 +2,6 @@
 #include "picture_file.h"
 
 #include <cerrno>
-#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,12 +34,6 @@ std::string read_all(int fd, std::size_t size, std::vector<unsigned char>& bytes
 }
 
 }  // namespace
-
-std::string picture_folder(const std::string& file)
-{
-    std::error_code failed;
-    return (std::filesystem::current_path(failed) / file).parent_path().string();
-}
 
 std::string read_picture_file(const std::string& file, std::vector<unsigned char>& bytes)
 {

@@ -1,5 +1,4 @@
-// The pictures the game loads at run time: BMP files read from the game's
-// working folder in the page's file system, anew on every load.
+// The pictures the game loads at run time, as the page draws them.
 #pragma once
 
 #include "forms.h"
@@ -18,11 +17,11 @@ public:
     {
     }
     const int width, height;
-    const std::vector<std::uint8_t> rgba;  // top row first
+    const std::vector<std::uint8_t> rgba;  // 4 bytes a pixel, top row first
 };
 
-// Reads `file` from the working folder.  On failure returns null and puts
-// into `error` why, for the player.
+// Reads `file` from the working folder in the page's file system.  On
+// failure returns null and puts into `error` the sentence for the player.
 std::shared_ptr<const Bitmap> read_bitmap(const std::string& file, std::string& error);
 
 }  // namespace forms::web

@@ -33,7 +33,7 @@ Picture Runtime::load_picture(const std::string& file)
     std::string why;
     auto bitmap = read_bitmap(file, why);
     if (!bitmap)
-        error("Cannot load the picture \"" + file + "\" from the folder " + page::site() + ": " + why + ".");
+        error(why);
     return bitmap;
 }
 
