@@ -4,6 +4,9 @@
 #   run.sh SCENARIO [ARGS...]  a real-window scenario of tests/xvfb, e.g.
 #                              spine, on build-win32/mrwuzzet.exe; or one
 #                              of this folder's, e.g. screenshot
+#   run.sh density DPI         the density scenario, in a prefix of its own
+#                              whose desktop has DPI dots per inch, on a
+#                              screen as dense
 # Installs Wine and the cross compiler and builds build-win32/ first where
 # needed.  Exits 77, which ctest counts as skipped, where they cannot be
 # installed.
@@ -27,6 +30,10 @@ flock 8
 make -C "$root" --no-print-directory win32 >"$build/.make.log" 2>&1 || { cat "$build/.make.log"; exit 1; }
 
 export WINEPREFIX=$build/wine
+if [ "$1" = density ] && [ "$2" != 96 ]; then
+  export WINEPREFIX=$build/wine-$2dpi WINE_DPI=$2
+fi
+[ "$1" = density ] && export SCREEN=$((1024 * $2 / 96))x$((768 * $2 / 96))
 . "$here/prefix.sh"
 wine_prefix
 

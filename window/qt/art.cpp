@@ -6,12 +6,13 @@
 namespace forms::qt {
 namespace {
 
-QString resource(design::Art a)
+QString resource(design::Art a, bool dense)
 {
+    const char* suffix = dense ? "@2x" : "";
     switch (a) {
-    case design::Art::globe: return ":/art/globe.ico";
-    case design::Art::startup: return ":/art/startup.bmp";
-    case design::Art::heart: return ":/art/heart.ico";
+    case design::Art::globe: return QString(":/art/globe%1.ico").arg(suffix);
+    case design::Art::startup: return QString(":/art/startup%1.bmp").arg(suffix);
+    case design::Art::heart: return QString(":/art/heart%1.ico").arg(suffix);
     case design::Art::none: break;
     }
     return {};
@@ -19,9 +20,9 @@ QString resource(design::Art a)
 
 }  // namespace
 
-QImage art(design::Art a)
+QImage art(design::Art a, qreal scale)
 {
-    QImageReader reader(resource(a));
+    QImageReader reader(resource(a, scale > 1));
     QImage largest;
     do {
         QImage image = reader.read();
@@ -31,6 +32,11 @@ QImage art(design::Art a)
     return largest;
 }
 
-QIcon icon(design::Art a) { return QIcon(resource(a)); }
+QIcon icon(design::Art a)
+{
+    QIcon icon(resource(a, false));
+    icon.addFile(resource(a, true));
+    return icon;
+}
 
 }  // namespace forms::qt

@@ -4,8 +4,8 @@
 
 namespace forms::qt {
 
-StretchImage::StretchImage(QImage image, std::optional<QColor> border, QWidget* parent)
-    : QWidget(parent), image_(std::move(image)), border_(border)
+StretchImage::StretchImage(QImage plain, QImage dense, std::optional<QColor> border, QWidget* parent)
+    : QWidget(parent), plain_(std::move(plain)), dense_(std::move(dense)), border_(border)
 {
     setCursor(Qt::ArrowCursor);
 }
@@ -22,7 +22,8 @@ void StretchImage::paintEvent(QPaintEvent*)
         p.fillRect(inside.right(), inside.y(), 1, inside.height(), *border_);
         inside.adjust(1, 1, -1, -1);
     }
-    p.drawImage(inside, image_);
+    // For the screen the window stands on now.
+    p.drawImage(inside, devicePixelRatioF() > 1 ? dense_ : plain_);
 }
 
 }  // namespace forms::qt

@@ -1,5 +1,6 @@
 // The pictures the game loads at run time: BMP files, decoded into plain
-// 32-bit pixels that a picture box paints one to one.
+// 32-bit pixels that a picture box paints, a pixel of the picture to a
+// pixel of the design.
 #pragma once
 
 #include "forms.h"
@@ -21,8 +22,9 @@ public:
     const int width, height;
     const std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, top row first
 
-    // At its own size with its top-left corner at x, y; the DC clips it.
-    void draw(HDC dc, int x, int y) const;
+    // With its top-left corner at the box's, clipped at the box, scaled
+    // with the window: one picture pixel to one pixel at 96 dpi.
+    void draw(HDC dc, const RECT& box, int dpi) const;
 };
 
 // More would take the memory or the time of the game; no cell needs more.
