@@ -88,7 +88,7 @@ TEST(QtStretchImage, FillsItsBoxWidthAndHeightEachOnTheirOwn)
         QSize size;
     };
     for (const Case& c : {Case{{}, {121, 121}}, Case{QColor(Qt::black), {25, 17}}, Case{{}, {300, 40}}}) {
-        forms::qt::StretchImage w(quarters(), quarters().scaled(280, 258), c.border, nullptr);
+        forms::qt::StretchImage w([](qreal) { return quarters(); }, c.border, nullptr);
         w.resize(c.size);
         const QImage shot = w.grab().toImage();
         const int dpr = int(w.devicePixelRatio());

@@ -1,5 +1,6 @@
 #include "art.h"
 
+#include <QHash>
 #include <QImageReader>
 #include <QString>
 
@@ -18,11 +19,9 @@ QString resource(design::Art a, bool dense)
     return {};
 }
 
-}  // namespace
-
-QImage art(design::Art a, qreal scale)
+QImage largest(const QString& file)
 {
-    QImageReader reader(resource(a, scale > 1));
+    QImageReader reader(file);
     QImage largest;
     do {
         QImage image = reader.read();
@@ -30,6 +29,20 @@ QImage art(design::Art a, qreal scale)
             largest = image;
     } while (reader.jumpToNextImage());
     return largest;
+}
+
+}  // namespace
+
+// Each read once, when first shown: the images paint on every repaint,
+// and a plain screen never reads the dense screens' files.
+QImage art(design::Art a, qreal scale)
+{
+    static QHash<QString, QImage> read;
+    const QString file = resource(a, scale > 1);
+    auto it = read.find(file);
+    if (it == read.end())
+        it = read.insert(file, largest(file));
+    return *it;
 }
 
 QIcon icon(design::Art a)

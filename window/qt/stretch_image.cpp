@@ -4,8 +4,8 @@
 
 namespace forms::qt {
 
-StretchImage::StretchImage(QImage plain, QImage dense, std::optional<QColor> border, QWidget* parent)
-    : QWidget(parent), plain_(std::move(plain)), dense_(std::move(dense)), border_(border)
+StretchImage::StretchImage(std::function<QImage(qreal)> picture, std::optional<QColor> border, QWidget* parent)
+    : QWidget(parent), picture_(std::move(picture)), border_(border)
 {
     setCursor(Qt::ArrowCursor);
 }
@@ -23,7 +23,7 @@ void StretchImage::paintEvent(QPaintEvent*)
         inside.adjust(1, 1, -1, -1);
     }
     // For the screen the window stands on now.
-    p.drawImage(inside, devicePixelRatioF() > 1 ? dense_ : plain_);
+    p.drawImage(inside, picture_(devicePixelRatioF()));
 }
 
 }  // namespace forms::qt
