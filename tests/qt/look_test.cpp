@@ -62,13 +62,13 @@ TEST(QtArt, IsBuiltIntoTheProgram)
     using forms::design::Art;
     EXPECT_EQ(forms::qt::art(Art::startup, 1).size(), QSize(140, 129));
     EXPECT_EQ(forms::qt::art(Art::heart, 1).size(), QSize(32, 32)) << "the larger of the icon's two";
-    EXPECT_FALSE(forms::qt::icon(Art::globe).isNull());
+    EXPECT_FALSE(forms::qt::icon(Art::globe, 1).isNull());
     // Dense screens, at 144 dpi as at 192, get the renditions drawn for them.
     for (const qreal scale : {1.5, 2.0}) {
         EXPECT_EQ(forms::qt::art(Art::startup, scale).size(), QSize(280, 258)) << scale;
         EXPECT_EQ(forms::qt::art(Art::heart, scale).size(), QSize(64, 64)) << scale;
     }
-    EXPECT_TRUE(forms::qt::icon(Art::globe).availableSizes().contains(QSize(64, 64)));
+    EXPECT_TRUE(forms::qt::icon(Art::globe, 2).availableSizes().contains(QSize(64, 64)));
 }
 
 // Four quarters of four colours, 140 x 129 as the start-up picture.

@@ -1,7 +1,11 @@
 #include "art.h"
 
+#include "icon_file.h"
+
+#include <QFile>
 #include <QHash>
 #include <QImageReader>
+#include <QPixmap>
 #include <QString>
 
 namespace forms::qt {
@@ -19,15 +23,25 @@ QString resource(design::Art a, bool dense)
     return {};
 }
 
-QImage largest(const QString& file)
+QByteArray bytes(const QString& name)
 {
-    QImageReader reader(file);
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The start-up picture, or the largest image of an icon file.  Read by
+// format, not told by content: telling loads every image plugin Qt has.
+QImage picture(const QString& name)
+{
+    if (!name.endsWith(".ico")) {
+        QImageReader reader(name, "bmp");
+        reader.setAutoDetectImageFormat(false);
+        return reader.read();
+    }
     QImage largest;
-    do {
-        QImage image = reader.read();
+    for (const QImage& image : icon_images(bytes(name)))
         if (image.width() * image.height() > largest.width() * largest.height())
             largest = image;
-    } while (reader.jumpToNextImage());
     return largest;
 }
 
@@ -38,17 +52,20 @@ QImage largest(const QString& file)
 QImage art(design::Art a, qreal scale)
 {
     static QHash<QString, QImage> read;
-    const QString file = resource(a, scale > 1);
-    auto it = read.find(file);
+    const QString name = resource(a, scale > 1);
+    auto it = read.find(name);
     if (it == read.end())
-        it = read.insert(file, largest(file));
+        it = read.insert(name, picture(name));
     return *it;
 }
 
-QIcon icon(design::Art a)
+QIcon icon(design::Art a, qreal scale)
 {
-    QIcon icon(resource(a, false));
-    icon.addFile(resource(a, true));
+    QIcon icon;
+    for (const bool dense : {false, true})
+        if (!dense || scale > 1)
+            for (const QImage& image : icon_images(bytes(resource(a, dense))))
+                icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
 

@@ -16,7 +16,8 @@ namespace forms::qt {
 // up the other.  The largest image of an icon file.
 QImage art(design::Art a, qreal scale);
 
-// All the sizes of both icon files, for the title bar and the task bar.
-QIcon icon(design::Art a);
+// All the sizes of the icon file, for the title bar and the task bar; on
+// screens denser than the design's those of the dense screens' file too.
+QIcon icon(design::Art a, qreal scale);
 
 }  // namespace forms::qt
