@@ -6,7 +6,7 @@
 #                              of this folder's, e.g. screenshot
 #   run.sh density DPI         the density scenario, in a prefix of its own
 #                              whose desktop has DPI dots per inch, on a
-#                              screen as dense
+#                              screen as dense; screenshot FILE DPI too
 # Installs Wine and the cross compiler and builds build-win32/ first where
 # needed.  Exits 77, which ctest counts as skipped, where they cannot be
 # installed.
@@ -30,10 +30,11 @@ flock 8
 make -C "$root" --no-print-directory win32 >"$build/.make.log" 2>&1 || { cat "$build/.make.log"; exit 1; }
 
 export WINEPREFIX=$build/wine
-if [ "$1" = density ] && [ "$2" != 96 ]; then
-  export WINEPREFIX=$build/wine-$2dpi WINE_DPI=$2
+case $1 in density) dpi=${2:-96} ;; screenshot) dpi=${3:-96} ;; *) dpi=96 ;; esac
+if [ "$dpi" != 96 ]; then
+  export WINEPREFIX=$build/wine-${dpi}dpi WINE_DPI=$dpi
 fi
-[ "$1" = density ] && export SCREEN=$((1024 * $2 / 96))x$((768 * $2 / 96))
+export SCREEN=$((1024 * dpi / 96))x$((768 * dpi / 96))
 . "$here/prefix.sh"
 wine_prefix
 

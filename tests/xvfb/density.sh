@@ -4,16 +4,10 @@
 # cell picture scaled with the window (one picture pixel to a pixel at
 # 96 dpi), and above 96 dpi the start-up picture drawn for dense screens.
 #   density.sh DPI
-# The Linux program takes the density from Xft.dpi, set here; the Windows
-# program from its Wine prefix's LogPixels (tests/wine/run.sh density DPI).
-# The screen should be as dense: SCREEN=2048x1536 at 192 dpi.
+# The Windows program runs as tests/wine/run.sh density DPI.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
-DPI=$1
-case $GAME in
-  wine\ *) ;;
-  *) echo "Xft.dpi: $DPI" | xrdb -merge ;;
-esac
+set_density "$1"
 px() { echo $(($1 * DPI / 1440)); }
 # Whether a pixel is within half a pixel of twips at the density: a place
 # that falls half-way, as 2385 twips do at 144 dpi, rounds either way.

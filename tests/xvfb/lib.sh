@@ -47,6 +47,18 @@ game_start() {
   sleep 0.5
 }
 
+# The screen's density, DPI dots per inch: for the Linux program Xft.dpi,
+# set here; the Windows program takes its Wine prefix's LogPixels
+# (tests/wine/run.sh picks the prefix).  The screen should be as dense:
+# SCREEN=2048x1536 at 192 dpi.
+set_density() {
+  DPI=$1
+  case $GAME in
+    wine\ *) ;;
+    *) echo "Xft.dpi: $DPI" | xrdb -merge ;;
+  esac
+}
+
 # How the game names a folder of this machine: a Windows program under Wine
 # sees it on drive Z:.
 folder_name() {
