@@ -12,12 +12,13 @@ QImage image(const QByteArray& b, qsizetype at, qsizetype bytes)
 {
     if (at < 0 || bytes < 40 + 64 || at + bytes > b.size() || u32(b, at) != 40 || u16(b, at + 14) != 4)
         return {};
-    const int w = int(u32(b, at + 4)), h = int(u32(b, at + 8)) / 2;
+    const qsizetype w = qint32(u32(b, at + 4)), h = qint32(u32(b, at + 8)) / 2;
     const qsizetype colour_row = (w * 4 + 31) / 32 * 4, mask_row = (w + 31) / 32 * 4;
     const qsizetype colours = at + 40 + 64, mask = colours + colour_row * h;
-    if (w <= 0 || h <= 0 || mask + mask_row * h > at + bytes)
+    // An icon is at most 256 pixels square.
+    if (w <= 0 || h <= 0 || w > 256 || h > 256 || mask + mask_row * h > at + bytes)
         return {};
-    QImage out(w, h, QImage::Format_ARGB32);
+    QImage out(int(w), int(h), QImage::Format_ARGB32);
     for (int y = 0; y < h; ++y) {
         const qsizetype row = h - 1 - y;
         for (int x = 0; x < w; ++x) {

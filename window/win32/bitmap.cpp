@@ -45,8 +45,9 @@ void Bitmap::draw(HDC dc, const RECT& box, int dpi) const
     } else {
         SetStretchBltMode(dc, COLORONCOLOR);
     }
-    // A top-down picture's source rectangle counts from its top row.
-    StretchDIBits(dc, box.left, box.top, shown_w * dpi / 96, shown_h * dpi / 96, 0, 0, shown_w, shown_h,
+    // The source rectangle's top counts up from the picture's bottom row,
+    // top-down picture or not: its top rows are those above height - shown.
+    StretchDIBits(dc, box.left, box.top, shown_w * dpi / 96, shown_h * dpi / 96, 0, height - shown_h, shown_w, shown_h,
                   pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
