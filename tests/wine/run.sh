@@ -2,9 +2,8 @@
 # The Windows program's tests under Wine, headless, as ctest runs them:
 #   run.sh unit                the cross build's own tests (its ctest)
 #   run.sh SCENARIO [ARGS...]  a real-window scenario of tests/xvfb, e.g.
-#                              spine, on build-win32/mrwuzzet.exe; or one
-#                              of this folder's, e.g. screenshot or
-#                              release/installer
+#                              spine or screenshot, on build-win32/mrwuzzet.exe;
+#                              or one of this folder's, e.g. release/installer
 #   run.sh density DPI         the density scenario, in a prefix of its own
 #                              whose desktop has DPI dots per inch, on a
 #                              screen as dense; screenshot FILE DPI too

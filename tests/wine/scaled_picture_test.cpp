@@ -12,15 +12,17 @@ namespace {
 
 constexpr COLORREF grey = RGB(192, 192, 192), red = RGB(255, 0, 0), blue = RGB(0, 0, 255), green = RGB(0, 255, 0);
 
-// 100 x 100: the top-left pixel red, the rest of the first 41 x 41 blue,
-// and green beyond, which a cell never shows.
+// 100 x 70, wider than tall, so that the rows a cell shows are counted
+// from the picture's height and not its width: the top-left pixel red, the
+// rest of the first 41 x 41 blue, and green beyond, which a cell never shows.
 forms::win32::Bitmap picture()
 {
-    std::vector<std::uint32_t> pixels(100 * 100);
-    for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 100; ++x)
-            pixels[y * 100 + x] = x == 0 && y == 0 ? 0xFFFF0000 : x < 41 && y < 41 ? 0xFF0000FF : 0xFF00FF00;
-    return {"test.bmp", 100, 100, std::move(pixels)};
+    constexpr int width = 100, height = 70;
+    std::vector<std::uint32_t> pixels(width * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels[y * width + x] = x == 0 && y == 0 ? 0xFFFF0000 : x < 41 && y < 41 ? 0xFF0000FF : 0xFF00FF00;
+    return {"test.bmp", width, height, std::move(pixels)};
 }
 
 struct Case {
