@@ -18,7 +18,8 @@ case "${1:-}" in
         qt6-base-dev
         fonts-comic-neue fonts-liberation
         libgtest-dev libgmock-dev
-        xvfb xauth xdotool x11-utils imagemagick
+        xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
+        weston qt6-wayland
         desktop-file-utils appstream dpkg-dev file fontconfig
       ) ;;
   bench) packages=(libbenchmark-dev libxdamage-dev) ;;

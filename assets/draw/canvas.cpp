@@ -5,15 +5,15 @@ Rgb mix(Rgb a, Rgb b, double t)
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-Canvas::Canvas(int width, int height, int samples)
-    : width_(width), height_(height), samples_(samples),
+Canvas::Canvas(int width, int height, int samples, int scale)
+    : width_(width), height_(height), samples_(samples), scale_(scale),
       colour_(static_cast<std::size_t>(width) * height), opacity_(colour_.size(), 0.0)
 {
 }
 
 double Canvas::coverage(const Shape& s, int x, int y) const
 {
-    const double d = s({x + 0.5, y + 0.5});
+    const double d = s({(x + 0.5) / scale_, (y + 0.5) / scale_});
     // Pixels well clear of the edge need no sampling; the margin allows for
     // the shapes whose distance is only approximate.
     if (samples_ == 1 || d > 2 || d < -2) {
@@ -22,7 +22,7 @@ double Canvas::coverage(const Shape& s, int x, int y) const
     int inside = 0;
     for (int j = 0; j < samples_; ++j) {
         for (int i = 0; i < samples_; ++i) {
-            if (s({x + (i + 0.5) / samples_, y + (j + 0.5) / samples_}) < 0) {
+            if (s({(x + (i + 0.5) / samples_) / scale_, (y + (j + 0.5) / samples_) / scale_}) < 0) {
                 ++inside;
             }
         }
@@ -42,7 +42,7 @@ void Canvas::fill(const Shape& s, const Paint& paint, double opacity)
             const double under = opacity_[i] * (1 - a);
             opacity_[i] = a + under;
             // Weighted by opacity, so what is painted on a clear pixel keeps its colour.
-            colour_[i] = mix(colour_[i], paint({x + 0.5, y + 0.5}), a / opacity_[i]);
+            colour_[i] = mix(colour_[i], paint({(x + 0.5) / scale_, (y + 0.5) / scale_}), a / opacity_[i]);
         }
     }
 }

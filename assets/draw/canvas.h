@@ -20,8 +20,10 @@ using Paint = std::function<Rgb(Vec)>;
 class Canvas {
 public:
     // samples per pixel side: 1 gives hard edges, as 16-colour icons need;
-    // more smooth the edges.  The canvas starts fully transparent.
-    Canvas(int width, int height, int samples);
+    // more smooth the edges.  `scale` canvas pixels to a pixel of the shapes
+    // draws a picture designed at 96 dpi for a denser screen, from the same
+    // shapes.  The canvas starts fully transparent.
+    Canvas(int width, int height, int samples, int scale = 1);
 
     void fill(const Shape& s, const Paint& paint, double opacity = 1);
     void fill(const Shape& s, Rgb colour, double opacity = 1);
@@ -38,6 +40,7 @@ private:
     int width_;
     int height_;
     int samples_;
+    double scale_;
     std::vector<Rgb> colour_;
     std::vector<double> opacity_;
 };

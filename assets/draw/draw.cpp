@@ -1,5 +1,6 @@
-// Draws the game's pictures into the folder given, as the files the game loads,
-// and the globe for the desktop's menus into its icons/ folder.
+// Draws the game's pictures into the folder given, as the files the game loads;
+// the built-in art again at twice the size for dense screens (name@2x); and
+// the globe for the desktop's menus, at the sizes menus ask for, into icons/.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -36,13 +37,16 @@ int main(int argc, char** argv)
                     write(dir / "nowuzzet.bmp", bmp_file(empty_cell())) &&
                     write(dir / "wuzzet.bmp", bmp_file(wuzzet_cell())) &&
                     write(dir / "win.bmp", bmp_file(win_cell())) &&
-                    write(dir / "globe.ico", ico_file(globe_icon(32), globe_icon(16))) &&
-                    write(dir / "heart.ico", ico_file(heart_icon(32), heart_icon(16)));
+                    write(dir / "globe.ico", ico_file({globe_icon(32), globe_icon(16)})) &&
+                    write(dir / "heart.ico", ico_file({heart_icon(32), heart_icon(16)})) &&
+                    write(dir / "startup@2x.bmp", bmp_file(startup_picture(2))) &&
+                    write(dir / "globe@2x.ico", ico_file({globe_icon(64), globe_icon(32)})) &&
+                    write(dir / "heart@2x.ico", ico_file({heart_icon(64), heart_icon(32)}));
     if (!ok) {
         return 1;
     }
     std::filesystem::create_directories(dir / "icons");
-    for (int size : {16, 32, 48}) {
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         if (!write(dir / "icons" / ("globe-" + std::to_string(size) + ".png"), png_file(globe_icon(size)))) {
             return 1;
         }

@@ -55,18 +55,20 @@ Bytes image(const Canvas& picture)
 
 }  // namespace
 
-Bytes ico_file(const Canvas& large, const Canvas& small)
+Bytes ico_file(const std::vector<Canvas>& pictures)
 {
-    const Bytes images[] = {image(large), image(small)};
-    const Canvas* pictures[] = {&large, &small};
+    std::vector<Bytes> images;
+    for (const Canvas& c : pictures) {
+        images.push_back(image(c));
+    }
     Bytes out;
     put16(out, 0);  // reserved
     put16(out, 1);  // icon, not cursor
-    put16(out, 2);
-    std::uint32_t offset = 6 + 2 * 16;
-    for (int i = 0; i < 2; ++i) {
-        out.push_back(pictures[i]->width());
-        out.push_back(pictures[i]->height());
+    put16(out, pictures.size());
+    std::uint32_t offset = 6 + 16 * pictures.size();
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        out.push_back(pictures[i].width());
+        out.push_back(pictures[i].height());
         out.push_back(16);  // colours
         out.push_back(0);   // reserved
         put16(out, 1);      // planes

@@ -1,5 +1,6 @@
 // The two window icons, in palette colours with hard edges: 16-colour
 // icons cannot blend, so every pixel is one colour or transparent.
+#include <algorithm>
 #include <cmath>
 
 #include "palette.h"
@@ -9,6 +10,10 @@ namespace {
 
 // Designed on a 32-pixel grid and scaled to the icon's size.
 Vec at(double x, double y, double k) { return {x * k, y * k}; }
+
+// A rim's width in whole pixels: one for every whole 32 pixels of the
+// icon, at least one, so that large icons keep the small ones' look.
+double rim(double k) { return std::max(1.0, std::floor(k)); }
 
 std::vector<Vec> scaled(std::vector<Vec> points, double k)
 {
@@ -51,12 +56,12 @@ Canvas globe_icon(int size)
     const Vec mid = at(16, 16, k);
     const Shape globe = circle(mid, 16 * k);
     // The sunlit part; what the offset leaves uncovered reads as the shadowed rim.
-    const Shape lit = intersect(grow(globe, -1), circle(mid + at(-1.5, -1.5, k), 15.3 * k));
+    const Shape lit = intersect(grow(globe, -rim(k)), circle(mid + at(-1.5, -1.5, k), 15.3 * k));
     c.fill(globe, vga::dark_blue);
     c.fill(lit, vga::blue);
 
     const Shape land = intersect(
-        grow(globe, -1),
+        grow(globe, -rim(k)),
         unite(polygon(scaled({{6, 10}, {9, 7}, {13, 7}, {16, 9}, {15, 12}, {12, 14}, {11, 16}, {13, 18},
                               {14, 21}, {12, 25}, {10, 28}, {9, 24}, {8, 20}, {6, 17}, {4, 14}, {4, 11}},
                              k)),
@@ -76,7 +81,7 @@ Canvas heart_icon(int size)
     const Shape shape = heart(k);
     c.fill(shift(shape, at(2, 2, k)), vga::dark_grey);
     c.fill(shape, vga::dark_red);
-    c.fill(intersect(grow(shape, -1), shift(shape, at(-1, -1, k))), vga::red);
+    c.fill(intersect(grow(shape, -rim(k)), shift(shape, at(-1, -1, k))), vga::red);
     c.fill(ellipse(at(8, 8.5, k), 2.4 * k, 1.8 * k), vga::white);
     return c;
 }

@@ -3,14 +3,14 @@
 
 #include "canvas.h"
 
-// 140 x 129: the Wuzzet rising out of its hole under the title.
-Canvas startup_picture();
+// 140 x 129 times `scale`: the Wuzzet rising out of its hole under the title.
+Canvas startup_picture(int scale = 1);
 
 // 41 x 41 cells of the grid.
 Canvas empty_cell();
 Canvas wuzzet_cell();
 Canvas win_cell();
 
-// Square icons, 16, 32 or 48 pixels, in the sixteen palette colours.
+// Square icons of any size from 16 pixels, in the sixteen palette colours.
 Canvas globe_icon(int size);
 Canvas heart_icon(int size);

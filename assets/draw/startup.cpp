@@ -23,9 +23,9 @@ void draw_title(Canvas& c)
 
 }  // namespace
 
-Canvas startup_picture()
+Canvas startup_picture(int scale)
 {
-    Canvas c(140, 129, 6);
+    Canvas c(140 * scale, 129 * scale, 6, scale);
     c.fill(everywhere(), backdrop);
     const Vec hole{70, 107};
     const double rx = 54;

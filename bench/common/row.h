@@ -28,7 +28,7 @@ struct Row {
 inline void print(const Row& r)
 {
     std::printf("row\t%s\t%s\t%s\t%s\t%s\t%s\n", r.figure.c_str(), r.game.c_str(), r.floor.c_str(), r.ratio.c_str(),
-                r.goal.c_str(), r.met ? "yes" : "NO");
+                r.goal.c_str(), r.goal == "-" ? "-" : r.met ? "yes" : "NO");
     std::fflush(stdout);
 }
 

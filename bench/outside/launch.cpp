@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -49,6 +51,21 @@ void next_event(Display* d, XEvent& e, Clock::time_point deadline)
     XNextEvent(d, &e);
 }
 
+// The time on the processor of every thread of the process, to the
+// nanosecond (the first field of each thread's schedstat).
+double cpu_seconds(pid_t pid)
+{
+    double total = 0;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+        std::ifstream in(task.path() / "schedstat");
+        long long ns = 0;
+        in >> ns;
+        total += double(ns) * 1e-9;
+    }
+    return total;
+}
+
 }  // namespace
 
 Display* open_display()
@@ -90,6 +107,7 @@ Launch::Launch(Display* display, const Program& program) : display_(display)
         throw;
     }
     seconds_ = std::chrono::duration<double>(Clock::now() - start).count();
+    cpu_seconds_ = cpu_seconds(pid_);
 }
 
 Launch::~Launch()

@@ -34,6 +34,9 @@ public:
     ~Launch();
 
     double seconds_to_frame() const { return seconds_; }
+    // The processor time the program's threads had spent by then, which
+    // other programs on the machine do not lengthen.
+    double cpu_seconds_to_frame() const { return cpu_seconds_; }
     Window window() const { return window_; }
     int width() const { return width_; }
     int height() const { return height_; }
@@ -50,7 +53,7 @@ private:
     pid_t pid_ = -1;
     Window window_ = 0;
     int width_ = 0, height_ = 0;
-    double seconds_ = 0;
+    double seconds_ = 0, cpu_seconds_ = 0;
 };
 
 }  // namespace bench

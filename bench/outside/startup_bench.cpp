@@ -1,12 +1,17 @@
-// Start-up and peak memory: the game and the bare window started in turn,
-// each timed to its first frame, left a moment, then closed.
+// Start-up and peak memory: the game and its floors (programs.h) started in
+// turn, each timed to its first frame, left a moment, then closed.  On
+// Linux the game is held to the window of its texts, the floor that any
+// window with these words pays in fonts and shaping; the bare window's row
+// shows what the words cost.  Under Wine it is held to the bare window.
 #include "programs.h"
 #include "row.h"
 #include "stats.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -18,15 +23,26 @@ constexpr int rounds = 15;
 constexpr auto linger = std::chrono::milliseconds(300);
 
 struct Samples {
-    std::vector<double> seconds, kib;
+    std::vector<double> cpu, seconds, kib;
 };
 
 void sample(Display* d, const bench::Program& p, Samples& s)
 {
     bench::Launch run(d, p);
+    s.cpu.push_back(run.cpu_seconds_to_frame());
     s.seconds.push_back(run.seconds_to_frame());
     std::this_thread::sleep_for(linger);
     s.kib.push_back(double(run.close()));
+}
+
+std::string ms(double seconds) { return bench::fixed(seconds * 1e3, 1) + " ms"; }
+std::string mib(double kib) { return bench::fixed(kib / 1024, 1) + " MiB"; }
+
+// Processor time is what is held: other programs on the machine lengthen
+// the time on the clock, shown beside it.
+std::string start_up(const Samples& s)
+{
+    return ms(bench::median(s.cpu)) + " CPU (" + ms(bench::median(s.seconds)) + " wall)";
 }
 
 }  // namespace
@@ -37,36 +53,41 @@ try {
     Display* d = bench::open_display();
     // One run of each first, not counted: it fills the disk and font caches.
     const bench::Program game = programs.game;
-    bench::Program bare;
+    std::vector<bench::Program> floors;
     {
         bench::Launch first(d, game);
-        bare = programs.bare(first.width(), first.height());
+        for (const bench::Floor& f : programs.floors)
+            floors.push_back(f.at(first.width(), first.height()));
         first.close();
-        bench::Launch(d, bare).close();
+        for (const bench::Program& f : floors)
+            bench::Launch(d, f).close();
     }
-    // In turns, the order swapped each round, so that drift in the machine
-    // falls on both alike.
-    Samples g, b;
+    // In turns, the order turned each round, so that drift in the machine
+    // falls on all alike.
+    Samples g;
+    std::vector<Samples> f(floors.size());
+    std::vector<std::pair<const bench::Program*, Samples*>> order{{&game, &g}};
+    for (std::size_t i = 0; i < floors.size(); ++i)
+        order.emplace_back(&floors[i], &f[i]);
     for (int i = 0; i < rounds; ++i) {
-        if (i % 2) {
-            sample(d, game, g);
-            sample(d, bare, b);
-        } else {
-            sample(d, bare, b);
-            sample(d, game, g);
-        }
+        for (const auto& [program, samples] : order)
+            sample(d, *program, *samples);
+        std::rotate(order.begin(), order.begin() + 1, order.end());
     }
 
-    const double gs = bench::median(g.seconds), bs = bench::median(b.seconds);
-    const double start_ratio = gs / bs;
-    bench::print({"start-up to first frame" + programs.under, bench::fixed(gs * 1e3, 1) + " ms",
-                  bench::fixed(bs * 1e3, 1) + " ms", bench::fixed(start_ratio, 2),
-                  "ratio <= " + bench::fixed(programs.startup_goal, 2), start_ratio <= programs.startup_goal});
-    const double gk = bench::median(g.kib), bk = bench::median(b.kib);
-    const double memory_ratio = gk / bk;
-    bench::print({"peak memory, started" + programs.under, bench::fixed(gk / 1024, 1) + " MiB",
-                  bench::fixed(bk / 1024, 1) + " MiB", bench::fixed(memory_ratio, 2), "ratio <= 1.10",
-                  memory_ratio <= 1.10});
+    // A row beside each floor, held to the floor's goal where it has one.
+    auto row = [&](const std::string& figure, const std::string& game_figure, const bench::Floor& floor,
+                   const std::string& floor_figure, double ratio, double goal) {
+        bench::print({figure + programs.under, game_figure, floor_figure + ", " + floor.shown, bench::fixed(ratio, 2),
+                      goal > 0 ? "ratio <= " + bench::fixed(goal, 2) : "-", ratio <= goal});
+    };
+    const double cpu = bench::median(g.cpu), kib = bench::median(g.kib);
+    for (std::size_t i = 0; i < floors.size(); ++i)
+        row("start-up to first frame", start_up(g), programs.floors[i], start_up(f[i]), cpu / bench::median(f[i].cpu),
+            programs.floors[i].startup_goal);
+    for (std::size_t i = 0; i < floors.size(); ++i)
+        row("peak memory, started", mib(kib), programs.floors[i], mib(bench::median(f[i].kib)),
+            kib / bench::median(f[i].kib), programs.floors[i].memory_goal);
 } catch (const std::exception& e) {
     std::fprintf(stderr, "startup_bench: %s\n", e.what());
     return 1;

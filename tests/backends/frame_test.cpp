@@ -16,7 +16,12 @@ TEST_F(Backend, FrameIsFixedWithTitleIconAndCloseBoxOnly)
     EXPECT_EQ(f.client.y, 159);
     EXPECT_EQ(f.client.width, 254);
     EXPECT_EQ(f.client.height, 276);
-    EXPECT_EQ(f.icon_sizes, (std::vector<int>{16, 32}));
+    // The design's two sizes; a dense screen's frame has the twice-the-size
+    // icon too, and a plain one never reads it.
+    if (driver->shoot().scale == 1)
+        EXPECT_EQ(f.icon_sizes, (std::vector<int>{16, 32}));
+    else
+        EXPECT_EQ(f.icon_sizes.back(), 64);
 }
 
 TEST_F(Backend, CrosshairOverTheWindowOnlyControlsKeepTheirPointers)

@@ -187,7 +187,9 @@ TEST_F(WindowShot, StartupShowsOnlyWhileTheCellsAreHidden)
     EXPECT_GT(count(shot, field, [](Rgb c) { return c.r > 200 && c.g > 160 && c.b < 96; }), 0);
 }
 
-TEST_F(WindowShot, PictureIsClippedAtTheCellAndNeverScaled)
+// A picture pixel is a pixel of the design at any scale: never stretched
+// to its cell, never grown.
+TEST_F(WindowShot, PictureIsClippedAtTheCellAndNeverStretched)
 {
     show_in("Picture9", 60, 60, red);  // larger than its cell
     show_in("Picture5", 20, 10, blue);  // smaller

@@ -23,7 +23,7 @@ grep -qx "  <launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo
   fail "the metainfo does not launch $id.desktop"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [ "$icon" = "$id" ] || fail "Icon=$icon"
-for size in 16 32 48; do
+for size in 16 24 32 48 64 128 256; do
   png=$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png
   [ -f "$png" ] || fail "no $png"
   got=$(identify -format '%m %wx%h %A' "$png") || fail "unreadable: $png"

@@ -60,9 +60,15 @@ TEST_F(Backend, CaptionsShowWholeInTheirFontsOnQt)
 TEST(QtArt, IsBuiltIntoTheProgram)
 {
     using forms::design::Art;
-    EXPECT_EQ(forms::qt::art(Art::startup).size(), QSize(140, 129));
-    EXPECT_EQ(forms::qt::art(Art::heart).size(), QSize(32, 32)) << "the larger of the icon's two";
-    EXPECT_FALSE(forms::qt::icon(Art::globe).isNull());
+    EXPECT_EQ(forms::qt::art(Art::startup, 1).size(), QSize(140, 129));
+    EXPECT_EQ(forms::qt::art(Art::heart, 1).size(), QSize(32, 32)) << "the larger of the icon's two";
+    EXPECT_FALSE(forms::qt::icon(Art::globe, 1).isNull());
+    // Dense screens, at 144 dpi as at 192, get the renditions drawn for them.
+    for (const qreal scale : {1.5, 2.0}) {
+        EXPECT_EQ(forms::qt::art(Art::startup, scale).size(), QSize(280, 258)) << scale;
+        EXPECT_EQ(forms::qt::art(Art::heart, scale).size(), QSize(64, 64)) << scale;
+    }
+    EXPECT_TRUE(forms::qt::icon(Art::globe, 2).availableSizes().contains(QSize(64, 64)));
 }
 
 // Four quarters of four colours, 140 x 129 as the start-up picture.
@@ -82,7 +88,7 @@ TEST(QtStretchImage, FillsItsBoxWidthAndHeightEachOnTheirOwn)
         QSize size;
     };
     for (const Case& c : {Case{{}, {121, 121}}, Case{QColor(Qt::black), {25, 17}}, Case{{}, {300, 40}}}) {
-        forms::qt::StretchImage w(quarters(), c.border, nullptr);
+        forms::qt::StretchImage w([](qreal) { return quarters(); }, c.border, nullptr);
         w.resize(c.size);
         const QImage shot = w.grab().toImage();
         const int dpr = int(w.devicePixelRatio());

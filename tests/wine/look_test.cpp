@@ -96,12 +96,16 @@ TEST(Win32Look, FacesAreTheDesignsWhereTheDesktopHasThem)
 TEST(Win32Art, IsBuiltIntoTheProgram)
 {
     using forms::design::Art;
-    BITMAP startup{};
-    ASSERT_TRUE(GetObjectW(forms::win32::art_bitmap(Art::startup), sizeof startup, &startup));
-    EXPECT_EQ(startup.bmWidth, 140);
-    EXPECT_EQ(startup.bmHeight, 129);
+    for (const bool dense : {false, true}) {
+        BITMAP startup{};
+        ASSERT_TRUE(GetObjectW(forms::win32::art_bitmap(Art::startup, dense), sizeof startup, &startup));
+        EXPECT_EQ(startup.bmWidth, dense ? 280 : 140);
+        EXPECT_EQ(startup.bmHeight, dense ? 258 : 129);
+    }
+    // The sizes of the design's icon files, and of dense screens' (at 144
+    // dpi the frame asks for 24 and 48).
     for (Art icon : {Art::heart, Art::globe})
-        for (int size : {32, 16}) {
+        for (int size : {32, 16, 64, 48, 24}) {
             ICONINFO info{};
             ASSERT_TRUE(GetIconInfo(forms::win32::art_icon(icon, size), &info)) << size;
             BITMAP colours{};
@@ -124,7 +128,7 @@ TEST(Win32Art, StretchedImageFillsItsBoxWidthAndHeightEachOnTheirOwn)
         HGDIOBJ old = SelectObject(dc, target);
         const RECT all{0, 0, s.cx, s.cy};
         FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        forms::win32::draw_stretched(dc, forms::design::Art::startup, all);
+        forms::win32::draw_stretched(dc, forms::design::Art::startup, all, 96);
         // The picture's grey ground reaches every corner of the box.
         for (POINT p : {POINT{0, 0}, POINT{s.cx - 1, 0}, POINT{0, s.cy - 1}, POINT{s.cx - 1, s.cy - 1}})
             EXPECT_EQ(GetPixel(dc, p.x, p.y), RGB(192, 192, 192)) << p.x << "," << p.y;

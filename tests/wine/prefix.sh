@@ -1,6 +1,7 @@
 # Sourced: a Wine of its own for the tests, in the prefix $WINEPREFIX, made
 # on first use under a lock (tests may start side by side): booted, on the
-# test desktop of desktop.reg, without Mono or Gecko, which the game needs not.
+# test desktop of desktop.reg (at WINE_DPI dots per inch where set), without
+# Mono or Gecko, which the game needs not.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 wine_prefix() {
@@ -16,6 +17,9 @@ wine_prefix() {
     # of the frames' close boxes, which this Wine does not look for itself.
     ln -sf /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     timeout 120 wine regedit /S "$(winepath -w "$(dirname "${BASH_SOURCE[0]}")/desktop.reg")"
+    if [ -n "${WINE_DPI:-}" ]; then
+      timeout 120 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$WINE_DPI" /f
+    fi
     timeout 120 wineserver -w
     touch "$WINEPREFIX/.ready"
   ) 9>"$WINEPREFIX.lock"

@@ -2,9 +2,11 @@
 # The Windows program's tests under Wine, headless, as ctest runs them:
 #   run.sh unit                the cross build's own tests (its ctest)
 #   run.sh SCENARIO [ARGS...]  a real-window scenario of tests/xvfb, e.g.
-#                              spine, on build-win32/mrwuzzet.exe; or one
-#                              of this folder's, e.g. screenshot or
-#                              release/installer
+#                              spine or screenshot, on build-win32/mrwuzzet.exe;
+#                              or one of this folder's, e.g. release/installer
+#   run.sh density DPI         the density scenario, in a prefix of its own
+#                              whose desktop has DPI dots per inch, on a
+#                              screen as dense; screenshot FILE DPI too
 # Installs Wine and the cross compiler and builds build-win32/ first where
 # needed.  Exits 77, which ctest counts as skipped, where they cannot be
 # installed.
@@ -28,6 +30,11 @@ flock 8
 make -C "$root" --no-print-directory win32 >"$build/.make.log" 2>&1 || { cat "$build/.make.log"; exit 1; }
 
 export WINEPREFIX=$build/wine
+case $1 in density) dpi=${2:-96} ;; screenshot) dpi=${3:-96} ;; *) dpi=96 ;; esac
+if [ "$dpi" != 96 ]; then
+  export WINEPREFIX=$build/wine-${dpi}dpi WINE_DPI=$dpi
+fi
+export SCREEN=$((1024 * dpi / 96))x$((768 * dpi / 96))
 . "$here/prefix.sh"
 wine_prefix
 

@@ -237,7 +237,10 @@ Painted Win32Driver::painted(const forms::Image& picture)
     const std::size_t n = std::size_t(bitmap.width) * bitmap.height;
     auto* p = static_cast<std::uint32_t*>(bits);
     std::fill(p, p + n, 0x808080);
-    bitmap.draw(dc, 0, 0);
+    // At the design's own dpi, in a box of the picture's size: all of it,
+    // one pixel to one.
+    const RECT whole{0, 0, bitmap.width, bitmap.height};
+    bitmap.draw(dc, whole, 96);
     GdiFlush();
     // The screen has no alpha: what it shows is opaque.
     Painted out{bitmap.width, bitmap.height, {}};

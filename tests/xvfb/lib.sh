@@ -31,17 +31,32 @@ game_start() {
   eval "$(xdotool getwindowgeometry --shell "$MAIN")"
   ORIGIN_X=$X ORIGIN_Y=$Y CLIENT_W=$WIDTH CLIENT_H=$HEIGHT
   # FRAMED: the game draws its own frame inside its X window (Wine with no
-  # window manager).  The client area is then the design's, and a fixed
-  # frame is as wide at the left, the right and the bottom.
+  # window manager).  The client area is then the design's at DPI (96
+  # unless set), and a fixed frame is as wide at the left, the right and
+  # the bottom.
   if [ -n "${FRAMED:-}" ]; then
-    local border=$((248 - X))
-    [ "$border" -ge 0 ] && [ "$Y" -le 159 ] && [ $((X + WIDTH - 248 - 254)) -eq "$border" ] &&
-      [ $((Y + HEIGHT - 159 - 276)) -eq "$border" ] ||
-      fail "the framed window at $X,$Y size ${WIDTH}x$HEIGHT does not hold the client area at 248,159 size 254x276"
-    ORIGIN_X=248 ORIGIN_Y=159 CLIENT_W=254 CLIENT_H=276
+    local d=${DPI:-96}
+    local left=$((3720 * d / 1440)) top=$((2385 * d / 1440)) w=$((3810 * d / 1440)) h=$((4140 * d / 1440))
+    local border=$((left - X))
+    [ "$border" -ge 0 ] && [ "$Y" -le "$top" ] && [ $((X + WIDTH - left - w)) -eq "$border" ] &&
+      [ $((Y + HEIGHT - top - h)) -eq "$border" ] ||
+      fail "the framed window at $X,$Y size ${WIDTH}x$HEIGHT does not hold the client area at $left,$top size ${w}x$h"
+    ORIGIN_X=$left ORIGIN_Y=$top CLIENT_W=$w CLIENT_H=$h
   fi
   # Let the first frame be painted before anything looks at it.
   sleep 0.5
+}
+
+# The screen's density, DPI dots per inch: for the Linux program Xft.dpi,
+# set here; the Windows program takes its Wine prefix's LogPixels
+# (tests/wine/run.sh picks the prefix).  The screen should be as dense:
+# SCREEN=2048x1536 at 192 dpi.
+set_density() {
+  DPI=$1
+  case $GAME in
+    wine\ *) ;;
+    *) echo "Xft.dpi: $DPI" | xrdb -merge ;;
+  esac
 }
 
 # How the game names a folder of this machine: a Windows program under Wine

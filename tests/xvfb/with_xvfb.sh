@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs a command on a display of its own: a fresh Xvfb on a free number,
-# stopped when the command ends.  When the command fails, what became of
+# SCREEN pixels large (1024x768 unless set), stopped when the command ends.  When the command fails, what became of
 # the display is told too, since a lost display fails every test on it.
 set -euo pipefail
 fifo=$(mktemp -u)
@@ -11,7 +11,7 @@ mkfifo "$fifo"
 # -noreset: a server that resets when its last client leaves drops a client
 # that connects meanwhile ("could not connect to display"), and a scenario
 # starts the next game just as the last one and its xdotool calls leave.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" >"$runtime/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${SCREEN:-1024x768}x24" -nolisten tcp -noreset 3>"$fifo" >"$runtime/xvfb.log" 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; wait $xvfb 2>/dev/null || true; rm -rf "$fifo" "$runtime"' EXIT
 read -r -t 20 display <"$fifo" || { echo "Xvfb did not start" >&2; exit 1; }

@@ -189,7 +189,7 @@ StretchImage* stretch_image(const Control& c, const design::Control& d, Surface&
     std::optional<QColor> border;
     if (d.border == 1)
         border = colour(design::window_text);
-    auto* w = new StretchImage(art(d.picture), border, &s);
+    auto* w = new StretchImage([a = d.picture](qreal scale) { return art(a, scale); }, border, &s);
     w->setObjectName(object_name(c));
     w->setGeometry(pixels(d.left), pixels(d.top), pixels(d.width), pixels(d.height));
     return w;

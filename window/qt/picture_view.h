@@ -1,5 +1,6 @@
-// A picture box: its picture at the picture's own size from the top-left
-// corner, clipped at the edges, on Button Face; never scaled, never grown.
+// A picture box: its picture from the top-left corner, clipped at the
+// edges, on Button Face; never stretched to the box, never grown.  A
+// picture pixel is a pixel of the design, scaled with the window.
 #pragma once
 
 #include "click_area.h"

@@ -4,8 +4,8 @@
 
 namespace forms::qt {
 
-StretchImage::StretchImage(QImage image, std::optional<QColor> border, QWidget* parent)
-    : QWidget(parent), image_(std::move(image)), border_(border)
+StretchImage::StretchImage(std::function<QImage(qreal)> picture, std::optional<QColor> border, QWidget* parent)
+    : QWidget(parent), picture_(std::move(picture)), border_(border)
 {
     setCursor(Qt::ArrowCursor);
 }
@@ -22,7 +22,8 @@ void StretchImage::paintEvent(QPaintEvent*)
         p.fillRect(inside.right(), inside.y(), 1, inside.height(), *border_);
         inside.adjust(1, 1, -1, -1);
     }
-    p.drawImage(inside, image_);
+    // For the screen the window stands on now.
+    p.drawImage(inside, picture_(devicePixelRatioF()));
 }
 
 }  // namespace forms::qt

@@ -20,7 +20,7 @@ void frame(Surface& s, const design::Window& w)
     if (w.min_button)
         flags |= Qt::WindowMinimizeButtonHint;
     s.setWindowFlags(flags);
-    s.setWindowIcon(icon(w.icon));
+    s.setWindowIcon(icon(w.icon, s.devicePixelRatioF()));
     s.setCursor(w.pointer == design::Pointer::crosshair ? Qt::CrossCursor : Qt::ArrowCursor);
     // The geometry of the client area, not of the frame: the client's
     // corner stands at the design's place every time.

@@ -1,5 +1,7 @@
 #include "bitmap.h"
 
+#include <algorithm>
+
 namespace forms::win32 {
 namespace {
 
@@ -18,11 +20,26 @@ BITMAPINFOHEADER plain(int width, int height)
 
 }  // namespace
 
-void Bitmap::draw(HDC dc, int x, int y) const
+// Only the picture pixels that reach into the box are drawn.  At a whole
+// scale each is a square of screen pixels, crisp; between whole scales a
+// smoothed picture keeps its columns and rows all alike.
+void Bitmap::draw(HDC dc, const RECT& box, int dpi) const
 {
+    // Rounded up: a picture pixel the box shows in part is drawn too.
+    auto shown = [dpi](int size, long box) { return std::min(size, int((box * 96 + dpi - 1) / dpi)); };
+    const int shown_w = shown(width, box.right - box.left), shown_h = shown(height, box.bottom - box.top);
     BITMAPINFO info{};
     info.bmiHeader = plain(width, height);
-    SetDIBitsToDevice(dc, x, y, width, height, 0, 0, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
+    if (dpi % 96) {
+        SetStretchBltMode(dc, HALFTONE);
+        SetBrushOrgEx(dc, 0, 0, nullptr);
+    } else {
+        SetStretchBltMode(dc, COLORONCOLOR);
+    }
+    // The source rectangle's top counts up from the picture's bottom row,
+    // top-down picture or not: its top rows are those above height - shown.
+    StretchDIBits(dc, box.left, box.top, shown_w * dpi / 96, shown_h * dpi / 96, 0, height - shown_h, shown_w, shown_h,
+                  pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 }  // namespace forms::win32

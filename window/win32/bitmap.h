@@ -1,5 +1,6 @@
 // The pictures the game loads at run time, decoded (bmp.h) into plain
-// 32-bit pixels that a picture box paints one to one.
+// 32-bit pixels that a picture box paints, a pixel of the picture to a
+// pixel of the design.
 #pragma once
 
 #include "forms.h"
@@ -20,8 +21,9 @@ public:
     const int width, height;
     const std::vector<std::uint32_t> pixels;  // 0xFFRRGGBB, top row first
 
-    // At its own size with its top-left corner at x, y; the DC clips it.
-    void draw(HDC dc, int x, int y) const;
+    // With its top-left corner at the box's, clipped at the box, scaled
+    // with the window: one picture pixel to one pixel at 96 dpi.
+    void draw(HDC dc, const RECT& box, int dpi) const;
 };
 
 }  // namespace forms::win32

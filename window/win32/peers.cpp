@@ -173,7 +173,7 @@ public:
         GetClientRect(hwnd_, &all);
         FillRect(dc, &all, window_.look().brush(colour(design::back(design_))));
         if (auto* bitmap = dynamic_cast<const Bitmap*>(control_.picture().get()))
-            bitmap->draw(dc, 0, 0);
+            bitmap->draw(dc, all, window_.look().dpi());
     }
     Clicks& clicks() override { return clicks_; }
 
@@ -256,7 +256,7 @@ public:
             FrameRect(dc, &inside, window_.look().brush(colour(design::window_text)));
             InflateRect(&inside, -1, -1);
         }
-        draw_stretched(dc, design_.picture, inside);
+        draw_stretched(dc, design_.picture, inside, window_.look().dpi());
     }
 
 private:

@@ -2,6 +2,7 @@
 // system will load: sizes, headers, palettes and transparency.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -21,7 +22,13 @@ Bytes read_asset(const std::string& name)
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-std::string stem(const std::string& file) { return file.substr(0, file.find('.')); }
+// A test's name for a file: "startup@2x.bmp" is startup_2x.
+std::string name(const std::string& file)
+{
+    std::string n = file.substr(0, file.find('.'));
+    std::replace(n.begin(), n.end(), '@', '_');
+    return n;
+}
 
 std::uint32_t u16(const Bytes& b, std::size_t at) { return b.at(at) | b.at(at + 1) << 8; }
 std::uint32_t u32(const Bytes& b, std::size_t at) { return u16(b, at) | u16(b, at + 2) << 16; }
@@ -68,17 +75,44 @@ TEST_P(BmpTest, IsAnUncompressed24BitBitmapOfItsSize)
 
 INSTANTIATE_TEST_SUITE_P(Pictures, BmpTest,
                          ::testing::Values(BmpCase{"startup.bmp", 54234, 140, 129},
+                                           BmpCase{"startup@2x.bmp", 216774, 280, 258},
                                            BmpCase{"nowuzzet.bmp", 5138, 41, 41},
                                            BmpCase{"wuzzet.bmp", 5138, 41, 41}, BmpCase{"win.bmp", 5138, 41, 41}),
-                         [](const auto& info) { return stem(info.param.file); });
+                         [](const auto& info) { return name(info.param.file); });
 
 TEST(StartupPicture, CornersAreThePlainGreyGround)
 {
-    const Bytes b = read_asset("startup.bmp");
-    ASSERT_EQ(b.size(), 54234u);
-    for (const auto& [x, y] : {std::pair{0, 0}, {139, 0}, {0, 128}, {139, 128}}) {
-        EXPECT_EQ(bmp_pixel(b, x, y), (Rgb{192, 192, 192})) << x << "," << y;
+    for (const int scale : {1, 2}) {
+        const Bytes b = read_asset(scale == 1 ? "startup.bmp" : "startup@2x.bmp");
+        ASSERT_EQ(b.size(), scale == 1 ? 54234u : 216774u);
+        const int right = 140 * scale - 1, bottom = 129 * scale - 1;
+        for (const auto& [x, y] : {std::pair{0, 0}, {right, 0}, {0, bottom}, {right, bottom}}) {
+            EXPECT_EQ(bmp_pixel(b, x, y), (Rgb{192, 192, 192})) << x << "," << y << " at " << scale << "x";
+        }
     }
+}
+
+// The dense screens' start-up picture is the same picture in finer detail:
+// each 2 x 2 block averages to about the pixel it stands for.
+TEST(StartupPicture, TwiceTheSizeIsTheSamePicture)
+{
+    const Bytes one = read_asset("startup.bmp");
+    const Bytes two = read_asset("startup@2x.bmp");
+    ASSERT_EQ(one.size(), 54234u);
+    ASSERT_EQ(two.size(), 216774u);
+    double off = 0;
+    for (int y = 0; y < 129; ++y) {
+        for (int x = 0; x < 140; ++x) {
+            Rgb sum{0, 0, 0};
+            for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+                const Rgb p = bmp_pixel(two, 2 * x + dx, 2 * y + dy);
+                sum = {sum.r + p.r, sum.g + p.g, sum.b + p.b};
+            }
+            const Rgb p = bmp_pixel(one, x, y);
+            off += std::abs(sum.r / 4.0 - p.r) + std::abs(sum.g / 4.0 - p.g) + std::abs(sum.b / 4.0 - p.b);
+        }
+    }
+    EXPECT_LT(off / (140 * 129 * 3), 4.0);
 }
 
 // The player must tell the Wuzzet's cell from the empty ones at a glance.
@@ -138,51 +172,61 @@ struct IconImage {
     }
 };
 
-class IconTest : public ::testing::TestWithParam<const char*> {};
+// An icon file: its images, largest first, and its size in bytes.
+struct IconCase {
+    const char* file;
+    std::size_t bytes;
+    int large, small;
+};
 
-TEST_P(IconTest, HoldsA32And16PixelImageInSixteenColours)
+// 4 bits a pixel and a 1-bit mask, rows padded to 32 bits, after a header
+// and the palette.
+std::uint32_t image_bytes(int size) { return 40 + 64 + size * size / 2 + (size + 31) / 32 * 4 * size; }
+
+class IconTest : public ::testing::TestWithParam<IconCase> {};
+
+TEST_P(IconTest, HoldsALargeAndASmallImageInSixteenColours)
 {
-    const Bytes b = read_asset(GetParam());
-    ASSERT_EQ(b.size(), 1078u);
+    const IconCase c = GetParam();
+    const Bytes b = read_asset(c.file);
+    ASSERT_EQ(b.size(), c.bytes);
     EXPECT_EQ(u16(b, 0), 0u);
     EXPECT_EQ(u16(b, 2), 1u);  // icon, not cursor
     ASSERT_EQ(u16(b, 4), 2u);
 
-    const struct {
-        int size;
-        std::uint32_t bytes;
-    } images[] = {{32, 744}, {16, 296}};
     std::uint32_t offset = 6 + 2 * 16;
     for (int i = 0; i < 2; ++i) {
-        SCOPED_TRACE(images[i].size);
+        const int size = i == 0 ? c.large : c.small;
+        SCOPED_TRACE(size);
         const std::size_t entry = 6 + 16 * i;
-        EXPECT_EQ(b[entry], images[i].size);
-        EXPECT_EQ(b[entry + 1], images[i].size);
+        EXPECT_EQ(b[entry], size);
+        EXPECT_EQ(b[entry + 1], size);
         EXPECT_EQ(b[entry + 2], 16);
         EXPECT_EQ(u16(b, entry + 6), 4u);
-        EXPECT_EQ(u32(b, entry + 8), images[i].bytes);
+        EXPECT_EQ(u32(b, entry + 8), image_bytes(size));
         ASSERT_EQ(u32(b, entry + 12), offset);
 
         EXPECT_EQ(u32(b, offset), 40u);
-        EXPECT_EQ(u32(b, offset + 4), static_cast<std::uint32_t>(images[i].size));
-        EXPECT_EQ(u32(b, offset + 8), static_cast<std::uint32_t>(images[i].size * 2));  // colours and mask
+        EXPECT_EQ(u32(b, offset + 4), static_cast<std::uint32_t>(size));
+        EXPECT_EQ(u32(b, offset + 8), static_cast<std::uint32_t>(size * 2));  // colours and mask
         EXPECT_EQ(u16(b, offset + 12), 1u);
         EXPECT_EQ(u16(b, offset + 14), 4u);
         EXPECT_EQ(u32(b, offset + 16), 0u);
-        for (int c = 0; c < 16; ++c) {
-            const std::size_t quad = offset + 40 + 4 * c;
-            EXPECT_EQ((Rgb{b[quad + 2], b[quad + 1], b[quad]}), standard_palette[c]) << "colour " << c;
+        for (int k = 0; k < 16; ++k) {
+            const std::size_t quad = offset + 40 + 4 * k;
+            EXPECT_EQ((Rgb{b[quad + 2], b[quad + 1], b[quad]}), standard_palette[k]) << "colour " << k;
         }
-        offset += images[i].bytes;
+        offset += image_bytes(size);
     }
     EXPECT_EQ(offset, b.size());
 }
 
 TEST_P(IconTest, MaskClearsTheCornersAndKeepsTheMiddle)
 {
-    const Bytes b = read_asset(GetParam());
-    ASSERT_EQ(b.size(), 1078u);
-    for (const IconImage image : {IconImage{b, 38, 32}, IconImage{b, 38 + 744, 16}}) {
+    const IconCase c = GetParam();
+    const Bytes b = read_asset(c.file);
+    ASSERT_EQ(b.size(), c.bytes);
+    for (const IconImage image : {IconImage{b, 38, c.large}, IconImage{b, 38 + image_bytes(c.large), c.small}}) {
         SCOPED_TRACE(image.size);
         const int last = image.size - 1;
         for (const auto& [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}}) {
@@ -200,7 +244,27 @@ TEST_P(IconTest, MaskClearsTheCornersAndKeepsTheMiddle)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Icons, IconTest, ::testing::Values("globe.ico", "heart.ico"),
-                         [](const auto& info) { return stem(info.param); });
+// The window icon and the heart as designed, and at twice their size for
+// dense screens.
+INSTANTIATE_TEST_SUITE_P(Icons, IconTest,
+                         ::testing::Values(IconCase{"globe.ico", 1078, 32, 16}, IconCase{"heart.ico", 1078, 32, 16},
+                                           IconCase{"globe@2x.ico", 3446, 64, 32},
+                                           IconCase{"heart@2x.ico", 3446, 64, 32}),
+                         [](const auto& info) { return name(info.param.file); });
+
+// A dense screen's small icon is the plain screen's large one: the same
+// 32 pixels in both files.
+TEST(TwiceTheSizeIcons, HoldTheDesignsLargeImageAsTheirSmallOne)
+{
+    for (const char* stem : {"globe", "heart"}) {
+        const Bytes one = read_asset(std::string(stem) + ".ico");
+        const Bytes two = read_asset(std::string(stem) + "@2x.ico");
+        ASSERT_EQ(one.size(), 1078u);
+        ASSERT_EQ(two.size(), 3446u);
+        const std::size_t at_one = 38, at_two = 38 + image_bytes(64);
+        EXPECT_TRUE(std::equal(one.begin() + at_one, one.begin() + at_one + image_bytes(32), two.begin() + at_two))
+            << stem;
+    }
+}
 
 }  // namespace

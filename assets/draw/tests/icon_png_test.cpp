@@ -1,6 +1,6 @@
 // The desktop's icons of the game, read back as an icon theme would: PNG
 // chunks and checksums, the zlib stream of stored blocks, and the pixels,
-// which at 16 and 32 must be the window icon's own.
+// which at 16, 32 and 64 must be the window icon's own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -202,7 +202,8 @@ TEST_P(GlobePng, HasHardEdgesInPaletteColours)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, GlobePng, ::testing::Values(16, 32, 48));
+// The sizes desktops ask for, in menus and task bars, on plain and dense screens.
+INSTANTIATE_TEST_SUITE_P(Sizes, GlobePng, ::testing::Values(16, 24, 32, 48, 64, 128, 256));
 
 // The window icon's image of that size, as pixels: palette colours where
 // the mask is clear, nothing where it is set.
@@ -233,14 +234,22 @@ Image ico_image(const Bytes& b, int size)
     return image;
 }
 
-class GlobePngOfTheWindowIcon : public ::testing::TestWithParam<int> {};
+struct WindowIcon {
+    const char* file;
+    int size;
+};
 
-// The menus and the window's own frame show the same globe.
+void PrintTo(const WindowIcon& w, std::ostream* os) { *os << w.file << " at " << w.size; }
+
+class GlobePngOfTheWindowIcon : public ::testing::TestWithParam<WindowIcon> {};
+
+// The menus and the window's own frame show the same globe, on plain and
+// on dense screens.
 TEST_P(GlobePngOfTheWindowIcon, EqualsItPixelForPixel)
 {
-    const int size = GetParam();
+    const int size = GetParam().size;
     const Image png = decode(read_asset(globe_png(size)));
-    const Image ico = ico_image(read_asset("globe.ico"), size);
+    const Image ico = ico_image(read_asset(GetParam().file), size);
     ASSERT_EQ(ico.pixels.size(), static_cast<std::size_t>(size * size));
     ASSERT_EQ(png.pixels.size(), ico.pixels.size());
     for (int y = 0; y < size; ++y) {
@@ -250,15 +259,20 @@ TEST_P(GlobePngOfTheWindowIcon, EqualsItPixelForPixel)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, GlobePngOfTheWindowIcon, ::testing::Values(16, 32));
+INSTANTIATE_TEST_SUITE_P(Sizes, GlobePngOfTheWindowIcon,
+                         ::testing::Values(WindowIcon{"globe.ico", 16}, WindowIcon{"globe.ico", 32},
+                                           WindowIcon{"globe@2x.ico", 32}, WindowIcon{"globe@2x.ico", 64}));
 
 std::set<Rgba> colours(const Image& image) { return {image.pixels.begin(), image.pixels.end()}; }
 
-// Drawn at its own size, the large globe still has the sea, the land, their
-// shadowed sides and the highlight.
+// Drawn at its own size, each large globe still has the sea, the land,
+// their shadowed sides and the highlight.
 TEST(LargeGlobePng, UsesTheColoursOfTheWindowIconsGlobe)
 {
-    EXPECT_EQ(colours(decode(read_asset(globe_png(48)))), colours(decode(read_asset(globe_png(32)))));
+    const std::set<Rgba> icon = colours(decode(read_asset(globe_png(32))));
+    for (const int size : {48, 64, 128, 256}) {
+        EXPECT_EQ(colours(decode(read_asset(globe_png(size)))), icon) << size;
+    }
 }
 
 }  // namespace
