@@ -7,6 +7,7 @@
 #include "row.h"
 #include "stats.h"
 #include "win32/runtime.h"
+#include "win32/ticker.h"
 
 #include <windows.h>
 
@@ -116,11 +117,7 @@ void measure(Form1& form, int pace)
     // What go! and the score watch set for a pace.
     form.Timer1.set_interval(pace);
     form.Timer1.set_enabled(true);
-    MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
+    forms::win32::run_messages();
     form.Text1.on_change = move;
     const std::vector<double> floor = deviations(waiter.stop(), pace);
 

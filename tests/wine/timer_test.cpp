@@ -1,5 +1,5 @@
-// The Windows backend's own clock: its ticks come as messages to the
-// window, and no other message is taken for one.  What the ticks do is the
+// The Windows backend's own clock: its ticks come from the thread's own
+// loop, and no message posted to the window is taken for one.  What the ticks do is the
 // conformance suite's.
 #include "backend.h"
 #include "win32_driver.h"
@@ -27,6 +27,29 @@ TEST_F(Backend, APostedMessageNoTickerSentIsNoTick)
     pump(300);
     EXPECT_EQ(ticks, 0);
     EXPECT_TRUE(IsWindow(window));
+}
+
+// A drag of the window (or its system menu) runs a loop of the system's
+// own, which knows nothing of the tickers: the ticks go on inside it.
+TEST_F(Backend, TicksGoOnInsideTheLoopOfADrag)
+{
+    auto& timer = form.get<forms::Timer>("Timer1");
+    int ticks = 0;
+    timer.on_timer = [&] { ++ticks; };
+    timer.set_interval(50);
+    timer.set_enabled(true);
+    HWND window = static_cast<Win32Driver&>(*driver).window();
+    SendMessageW(window, WM_ENTERSIZEMOVE, 0, 0);
+    const DWORD end = GetTickCount() + 3000;
+    while (ticks < 3 && GetTickCount() < end) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+    }
+    SendMessageW(window, WM_EXITSIZEMOVE, 0, 0);
+    timer.set_enabled(false);
+    EXPECT_GE(ticks, 3);
 }
 
 }  // namespace conformance

@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include "design.h"
+#include "win32/ticker.h"
 
 #include <chrono>
 
@@ -10,7 +11,7 @@ bool pump_until(const std::function<bool()>& done, int ms)
     while (!done()) {
         if (std::chrono::steady_clock::now() >= end)
             return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+        forms::win32::wait_for_input(5);
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&msg);

@@ -2,6 +2,7 @@
 
 #include "message_box.h"
 #include "picture.h"
+#include "ticker.h"
 #include "window.h"
 
 namespace forms::win32 {
@@ -27,15 +28,7 @@ void Runtime::show()
     UpdateWindow(window_->hwnd());
 }
 
-int Runtime::loop()
-{
-    MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-    return int(msg.wParam);
-}
+int Runtime::loop() { return run_messages(); }
 
 HWND Runtime::window() const { return window_ ? window_->hwnd() : nullptr; }
 

@@ -1,5 +1,8 @@
 #include "ticker.h"
 
+#include <algorithm>
+#include <vector>
+
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
 #define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x2  // Windows 10 1803 on
 #endif
@@ -34,73 +37,43 @@ void one_ms_clock(bool wanted)
         reinterpret_cast<Call>(reinterpret_cast<void (*)()>(call))(1);
 }
 
-class Locked {
-public:
-    explicit Locked(SRWLOCK& l) : l_(l) { AcquireSRWLockExclusive(&l_); }
-    ~Locked() { ReleaseSRWLockExclusive(&l_); }
-
-private:
-    SRWLOCK& l_;
-};
+// The tickers running on the user-interface thread: what its loops wait on.
+std::vector<Ticker*>& running()
+{
+    static std::vector<Ticker*> tickers;
+    return tickers;
+}
 
 }  // namespace
 
-Ticker::Ticker(HWND target, UINT message, WPARAM id, std::function<void()> tick)
-    : target_(target), message_(message), id_(id), tick_(std::move(tick))
-{
-}
+Ticker::Ticker(std::function<void()> tick) : tick_(std::move(tick)) {}
 
 Ticker::~Ticker()
 {
     stop();
-    if (thread_) {
-        {
-            Locked l(lock_);
-            ending_ = true;
-        }
-        SetEvent(changed_);
-        WaitForSingleObject(thread_, INFINITE);
-        CloseHandle(thread_);
-    }
     if (timer_)
         CloseHandle(timer_);
-    if (changed_)
-        CloseHandle(changed_);
-}
-
-bool Ticker::make_thread()
-{
-    changed_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-    timer_ = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
-    high_resolution_ = timer_ != nullptr;
-    if (!timer_)
-        timer_ = CreateWaitableTimerW(nullptr, FALSE, nullptr);
-    if (!changed_ || !timer_)
-        return false;
-    thread_ = CreateThread(nullptr, 0, thread_main, this, 0, nullptr);
-    if (!thread_)
-        return false;
-    // It wakes once a tick, for a moment: it may go before all else.
-    SetThreadPriority(thread_, THREAD_PRIORITY_TIME_CRITICAL);
-    return true;
 }
 
 bool Ticker::start(int ms)
 {
-    if (!thread_ && !make_thread())
-        return false;
-    if (!running_ && !high_resolution_)
-        one_ms_clock(true);
-    running_ = true;
-    ++count_;
-    {
-        Locked l(lock_);
-        period_ = LONGLONG(ms) * frequency() / 1000;
-        next_ = counter() + period_;
-        posting_ = count_;
-        posted_ = false;
+    if (!timer_) {
+        timer_ = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
+        high_resolution_ = timer_ != nullptr;
+        if (!timer_)
+            timer_ = CreateWaitableTimerW(nullptr, FALSE, nullptr);
+        if (!timer_)
+            return false;
     }
-    SetEvent(changed_);
+    if (!running_) {
+        if (!high_resolution_)
+            one_ms_clock(true);
+        running().push_back(this);
+    }
+    running_ = true;
+    period_ = LONGLONG(ms) * frequency() / 1000;
+    next_ = counter() + period_;
+    arm();
     return true;
 }
 
@@ -109,66 +82,62 @@ void Ticker::stop()
     if (!running_)
         return;
     running_ = false;
-    {
-        Locked l(lock_);
-        period_ = 0;
-    }
-    SetEvent(changed_);
+    // A timer already signalled stays so, but it is no longer waited on,
+    // and start() sets it afresh.
+    CancelWaitableTimer(timer_);
+    std::erase(running(), this);
     if (!high_resolution_)
         one_ms_clock(false);
 }
 
-DWORD WINAPI Ticker::thread_main(void* self)
+void Ticker::arm()
 {
-    static_cast<Ticker*>(self)->wait_for_deadlines();
-    return 0;
+    // In units of 100 ns, from now.
+    LARGE_INTEGER due;
+    due.QuadPart = -std::max<LONGLONG>(0, (next_ - counter()) * 10'000'000 / frequency());
+    SetWaitableTimer(timer_, &due, 0, nullptr, nullptr, FALSE);
 }
 
-void Ticker::wait_for_deadlines()
+void Ticker::due()
 {
-    const LONGLONG per_second = frequency();
-    for (;;) {
-        LONGLONG left = -1;  // stopped: wait for a change alone
-        {
-            Locked l(lock_);
-            if (ending_)
-                return;
-            if (period_) {
-                const LONGLONG now = counter();
-                if (now >= next_) {
-                    if (!posted_) {
-                        posted_ = true;
-                        PostMessageW(target_, message_, id_, posting_);
-                    }
-                    // Deadlines missed meanwhile (the thread was held up)
-                    // are passed over: one tick, then on at the pace.
-                    next_ += ((now - next_) / period_ + 1) * period_;
-                }
-                left = next_ - now;
-            }
-        }
-        if (left < 0) {
-            WaitForSingleObject(changed_, INFINITE);
-            continue;
-        }
-        // In units of 100 ns, from now.
-        LARGE_INTEGER due;
-        due.QuadPart = -(left * 10'000'000 / per_second);
-        SetWaitableTimer(timer_, &due, 0, nullptr, nullptr, FALSE);
-        const HANDLE wake[] = {changed_, timer_};
-        WaitForMultipleObjects(2, wake, FALSE, INFINITE);
-    }
-}
-
-void Ticker::deliver(LPARAM count)
-{
-    if (count != count_ || !running_)
+    const LONGLONG now = counter();
+    // Early (or signalled for a count since started afresh): wait on.
+    if (now < next_) {
+        arm();
         return;
-    {
-        Locked l(lock_);
-        posted_ = false;
     }
+    // Deadlines missed meanwhile (the thread was held up) are passed over:
+    // one tick, then on at the pace.
+    next_ += ((now - next_) / period_ + 1) * period_;
+    arm();
+    // Last: the tick may stop or start this ticker, or show a box.
     tick_();
+}
+
+void wait_for_input(DWORD ms)
+{
+    std::vector<Ticker*> tickers = running();
+    std::vector<HANDLE> timers;
+    for (Ticker* t : tickers)
+        timers.push_back(t->timer_);
+    const DWORD woke = MsgWaitForMultipleObjectsEx(DWORD(timers.size()), timers.data(), ms, QS_ALLINPUT,
+                                                   MWMO_INPUTAVAILABLE);
+    if (woke < WAIT_OBJECT_0 + timers.size())
+        tickers[woke - WAIT_OBJECT_0]->due();
+}
+
+int run_messages()
+{
+    for (;;) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT)
+                return int(msg.wParam);
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        wait_for_input(INFINITE);
+    }
 }
 
 }  // namespace forms::win32

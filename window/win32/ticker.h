@@ -1,13 +1,16 @@
-// The game timer's clock on Windows: a periodic tick posted to a window,
-// so that it arrives on the user-interface thread as any other message.
+// The game timer's clock on Windows: ticks fired on the user-interface
+// thread by its own message loop, which waits for each running ticker's
+// deadline beside its messages (wait_for_input).
 //
-// Why a thread of its own: the window timer (SetTimer) rides the system
-// clock, which ticks every 15.6 ms, so a pace of 400 ms would come as 406
-// or 390; a timer-queue timer comes 4 to 8 ms late under Wine, more under
-// load.  The thread waits for each deadline on the performance counter, on
-// a high-resolution waitable timer where the system has one (else a plain
-// one, on the 1 ms system clock asked for while it runs), and the
-// deadlines follow each other by the interval, so no lateness adds up.
+// Why so: the window timer (SetTimer) rides the system clock, which ticks
+// every 15.6 ms, so a pace of 400 ms would come as 406 or 390; a
+// timer-queue timer comes 4 to 8 ms late under Wine, and a thread of its
+// own that posts each tick to the window wakes twice a tick, the second
+// time late under load.  The loop waits on a high-resolution waitable timer
+// where the system has one (else a plain one, on the 1 ms system clock asked
+// for while it runs) and the deadlines follow each other by the interval,
+// so no lateness adds up.  Inside a message box's loop no tick fires (the
+// ticks are held then anyway); after it, one tick for the time it took.
 #pragma once
 
 #include "timer_rule.h"
@@ -20,9 +23,7 @@ namespace forms::win32 {
 
 class Ticker : public Clock {
 public:
-    // Posts `message` to `target` with `id` as its first parameter; the
-    // window hands it back to deliver().
-    Ticker(HWND target, UINT message, WPARAM id, std::function<void()> tick);
+    explicit Ticker(std::function<void()> tick);
     Ticker(const Ticker&) = delete;
     Ticker& operator=(const Ticker&) = delete;
     ~Ticker() override;
@@ -31,36 +32,25 @@ public:
     bool start(int ms) override;
     void stop() override;
 
-    // For the window, on `message`: ticks unless the message is left from
-    // a count since stopped.
-    void deliver(LPARAM count);
-
 private:
-    static DWORD WINAPI thread_main(void* self);
-    bool make_thread();
-    void wait_for_deadlines();
+    friend void wait_for_input(DWORD ms);
+    void arm();
+    void due();
 
-    HWND target_;
-    UINT message_;
-    WPARAM id_;
     std::function<void()> tick_;
-    bool running_ = false;
-    LPARAM count_ = 0;  // which start() the ticks belong to
-
-    // The waiting thread, made at the first start, and what it shares with
-    // the window's thread, under lock_.
-    HANDLE thread_ = nullptr;
-    HANDLE changed_ = nullptr;  // set on start, stop and the end
-    HANDLE timer_ = nullptr;
+    HANDLE timer_ = nullptr;  // made at the first start
     bool high_resolution_ = false;
-    SRWLOCK lock_ = SRWLOCK_INIT;
-    LONGLONG period_ = 0;  // in counts of the performance counter; 0 while stopped
+    bool running_ = false;
+    LONGLONG period_ = 0;  // in counts of the performance counter
     LONGLONG next_ = 0;    // the next deadline, on the counter
-    LPARAM posting_ = 0;   // the count its ticks are posted with
-    // A tick posted and not yet delivered: a busy window gets one tick for
-    // the time it was busy, not a burst, as with WM_TIMER.
-    bool posted_ = false;
-    bool ending_ = false;
 };
+
+// Waits until a message comes to the thread's queue or `ms` have passed
+// (INFINITE for no end), firing the tick of a running ticker whose deadline
+// comes first.  Every message loop of the user-interface thread waits here.
+void wait_for_input(DWORD ms);
+
+// The program's message loop, until the quit message; hands back its code.
+int run_messages();
 
 }  // namespace forms::win32

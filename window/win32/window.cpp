@@ -45,7 +45,6 @@ void Window::register_class()
 Window::Window(Form& form, DesktopRuntime& rt, std::function<void()> closed)
     : design_(rt.design()),
       class_(wide(design::class_name(design_, "Form"))),
-      tick_message_(RegisterWindowMessageW(wide(design::class_name(design_, "Tick")).c_str())),
       look_(screen_dpi(), design_),
       closed_(std::move(closed))
 {
@@ -70,16 +69,17 @@ Window::Window(Form& form, DesktopRuntime& rt, std::function<void()> closed)
 Window::~Window()
 {
     // The windows first: their procedures reach the peers until they go.
-    // A tick posted to the gone window meanwhile is dropped.
     DestroyWindow(hwnd_);
     binding_.reset();
 }
 
+namespace {
+constexpr UINT_PTR modal_loop_timer = 1;
+}  // namespace
+
 std::unique_ptr<Ticker> Window::make_ticker(std::function<void()> tick)
 {
-    auto t = std::make_unique<Ticker>(hwnd_, tick_message_, tickers_.size(), std::move(tick));
-    tickers_.push_back(t.get());
-    return t;
+    return std::make_unique<Ticker>(std::move(tick));
 }
 
 int Window::pixels(int twips) const { return design::pixels(twips, look_.dpi()); }
@@ -241,6 +241,23 @@ LRESULT Window::handle(UINT message, WPARAM w, LPARAM l)
             pressed_->clicks()->lost();
         pressed_ = nullptr;
         return 0;
+    // A drag of the window or its system menu runs a loop of the system's
+    // own, which waits on no ticker: meanwhile a window timer looks for due
+    // ticks, so the game goes on, at the system clock's precision.
+    case WM_ENTERSIZEMOVE:
+    case WM_ENTERMENULOOP:
+        SetTimer(hwnd_, modal_loop_timer, 10, nullptr);
+        break;
+    case WM_EXITSIZEMOVE:
+    case WM_EXITMENULOOP:
+        KillTimer(hwnd_, modal_loop_timer);
+        break;
+    case WM_TIMER:
+        if (w == modal_loop_timer) {
+            wait_for_input(0);
+            return 0;
+        }
+        break;
     case WM_ACTIVATE:
         if (LOWORD(w) == WA_INACTIVE && child_peer(GetFocus()))
             focus_ = GetFocus();
@@ -250,11 +267,6 @@ LRESULT Window::handle(UINT message, WPARAM w, LPARAM l)
         return 0;
     case WM_CLOSE:
         closed_();
-        return 0;
-    }
-    if (message == tick_message_) {
-        if (w < tickers_.size())
-            tickers_[w]->deliver(l);
         return 0;
     }
     return DefWindowProcW(hwnd_, message, w, l);

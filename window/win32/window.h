@@ -75,12 +75,8 @@ public:
     void leaving(HWND child);
     // The focus to the next control in the tab order, or the one before.
     void tab(HWND from, bool back);
-    // A ticker that posts its ticks to this window, by a number of the
-    // window's own: a posted parameter is never taken for a pointer.
+    // A ticker whose ticks the thread's message loop fires.
     std::unique_ptr<Ticker> make_ticker(std::function<void()> tick);
-    // The message the tickers post, registered under the application's
-    // name so that no other program's message is taken for a tick.
-    UINT tick_message() const { return tick_message_; }
 
 private:
     void register_class();
@@ -96,11 +92,9 @@ private:
 
     const design::Design& design_;
     const std::wstring class_;
-    const UINT tick_message_;
     HWND hwnd_ = nullptr;
     Look look_;
     std::function<void()> closed_;
-    std::vector<Ticker*> tickers_;  // by the number each posts
     std::optional<Binding> binding_;
     std::vector<SurfacePeer*> surface_;          // in design order: later ones in front
     std::vector<std::pair<int, HWND>> tab_order_;  // sorted by place in the tab order
