@@ -28,6 +28,15 @@ int DesktopRuntime::msgbox(const std::string& prompt, Buttons buttons)
     return answer;
 }
 
+Picture DesktopRuntime::load_picture(const std::string& file)
+{
+    std::string why;
+    auto picture = read_picture(file, why);
+    if (!picture)
+        error(why + picture_hint(file));
+    return picture;
+}
+
 void DesktopRuntime::randomize() { generator_.reseed(clock_micros()); }
 
 float DesktopRuntime::rnd() { return generator_.draw(); }

@@ -29,6 +29,9 @@ public:
     [[noreturn]] void end() final;
     // Said on standard error and in a box; then the program ends, status 1.
     [[noreturn]] void error(const std::string& message) final;
+    // Read anew from the working folder; a picture that cannot be read is
+    // a run-time error naming the file.
+    Picture load_picture(const std::string& file) final;
 
     // While a box is open: the game's procedures are not written to be
     // entered again while one of them waits on a box, so ticks are dropped.
@@ -47,6 +50,12 @@ protected:
     // The toolkit's own modal box, titled with the design's title: a
     // `fault` shows the toolkit's error icon.
     virtual int show_box(const std::string& prompt, Buttons buttons, bool fault) = 0;
+
+    // `file` decoded as the toolkit draws it; null, and the sentence for the
+    // player in `error`, when it cannot be.
+    virtual Picture read_picture(const std::string& file, std::string& error) = 0;
+    // Added to that sentence: what else the player needs to know, or "".
+    virtual std::string picture_hint(const std::string&) const { return {}; }
 
 private:
     const design::Design& design_;

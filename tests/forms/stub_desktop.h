@@ -16,8 +16,6 @@ public:
         : DesktopRuntime(forms::design::form1()), make_(std::move(make))
     {
     }
-    forms::Picture load_picture(const std::string& file) override { return std::make_shared<forms::Image>(file); }
-
     // Runs while a box is open.
     std::function<void()> while_open;
     std::vector<std::string> seen;  // "build", "show", "box <prompt>"
@@ -41,6 +39,11 @@ private:
         if (while_open)
             while_open();
         return forms::answer_ok;
+    }
+
+    forms::Picture read_picture(const std::string& file, std::string&) override
+    {
+        return std::make_shared<forms::Image>(file);
     }
 
     forms::Binding::Maker make_;

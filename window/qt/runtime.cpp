@@ -40,21 +40,21 @@ int Runtime::show_box(const std::string& prompt, Buttons buttons, bool fault)
     return message_box(window(), design().title, prompt, buttons, fault);
 }
 
-Picture Runtime::load_picture(const std::string& file)
+Picture Runtime::read_picture(const std::string& file, std::string& error)
 {
-    std::string why;
-    auto bitmap = read_bitmap(file, why);
-    if (!bitmap) {
-        // Started from a folder of its own, the player needs to know where
-        // the pictures are.
-        const QDir installed(QString::fromStdString(installed_pictures_));
-        if (!installed_pictures_.empty() && installed.exists(QString::fromStdString(file)) &&
-            installed.canonicalPath() != QDir::current().canonicalPath())
-            why += "\nThe game's pictures are installed in " + installed_pictures_ +
-                   ": start the game from its menu entry, or in that folder.";
-        error(why);
-    }
-    return bitmap;
+    return read_bitmap(file, error);
+}
+
+// Started from a folder of its own, the player needs to know where the
+// pictures are.
+std::string Runtime::picture_hint(const std::string& file) const
+{
+    const QDir installed(QString::fromStdString(installed_pictures_));
+    if (installed_pictures_.empty() || !installed.exists(QString::fromStdString(file)) ||
+        installed.canonicalPath() == QDir::current().canonicalPath())
+        return {};
+    return "\nThe game's pictures are installed in " + installed_pictures_ +
+           ": start the game from its menu entry, or in that folder.";
 }
 
 }  // namespace forms::qt

@@ -21,8 +21,6 @@ public:
     explicit Runtime(const design::Design& design, std::string installed_pictures = {});
     ~Runtime() override;
 
-    Picture load_picture(const std::string& file) override;
-
     // The shared opening, handing back the window it showed.
     QWidget& open(Form& form);
     // The window once opened, else null.
@@ -33,6 +31,8 @@ private:
     void show() override;
     int loop() override;
     int show_box(const std::string& prompt, Buttons buttons, bool fault) override;
+    Picture read_picture(const std::string& file, std::string& error) override;
+    std::string picture_hint(const std::string& file) const override;
 
     std::string installed_pictures_;
     std::unique_ptr<Window> window_;

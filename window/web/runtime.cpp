@@ -28,13 +28,9 @@ int Runtime::show_box(const std::string& prompt, Buttons buttons, bool fault)
     return page::box(design().title, prompt, buttons, fault);
 }
 
-Picture Runtime::load_picture(const std::string& file)
+Picture Runtime::read_picture(const std::string& file, std::string& error)
 {
-    std::string why;
-    auto bitmap = read_bitmap(file, why);
-    if (!bitmap)
-        error(why);
-    return bitmap;
+    return read_bitmap(file, error);
 }
 
 }  // namespace forms::web

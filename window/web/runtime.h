@@ -15,8 +15,6 @@ public:
     explicit Runtime(const design::Design& design);
     ~Runtime() override;
 
-    Picture load_picture(const std::string& file) override;
-
     // The one run time of the page, for its events; null before it is made.
     static Runtime* current();
     // The window once built, else null.
@@ -28,6 +26,7 @@ private:
     // The page's own: its events drive the game from here on.
     int loop() override { return 0; }
     int show_box(const std::string& prompt, Buttons buttons, bool fault) override;
+    Picture read_picture(const std::string& file, std::string& error) override;
 
     std::unique_ptr<Window> window_;
 };

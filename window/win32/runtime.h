@@ -22,13 +22,12 @@ public:
     // The window once opened, else null.
     HWND window() const;
 
-    Picture load_picture(const std::string& file) override;
-
 private:
     void build(Form& form) override;
     void show() override;
     int loop() override;
     int show_box(const std::string& prompt, Buttons buttons, bool fault) override;
+    Picture read_picture(const std::string& file, std::string& error) override;
 
     std::unique_ptr<Window> window_;
 };
