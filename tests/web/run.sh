@@ -10,19 +10,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$root/build-web
 
-status=0
-"$root/tools/setup.sh" web || status=$?
-if [ "$status" -eq 1 ]; then
-  echo "SKIPPED: emscripten, Chromium and node cannot be installed on this machine"
-  exit 77
-fi
-[ "$status" -eq 0 ] || exit "$status"
-
+. "$root/tests/cross_build.sh"
 # One build at a time, however many of these ctest starts.
-mkdir -p "$build"
-exec 8>"$build/.lock"
-flock 8
-make -C "$root" --no-print-directory web >"$build/.make.log" 2>&1 || { cat "$build/.make.log"; exit 1; }
+cross_build web web "$build" "emscripten, Chromium and node"
 npm=$build/npm
 if [ ! -d "$npm/node_modules" ] || ! cmp -s "$here/package-lock.json" "$npm/package-lock.json"; then
   rm -rf "$npm"

@@ -15,19 +15,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$root/build-win32
 
-status=0
-"$root/tools/setup.sh" win32 || status=$?
-if [ "$status" -eq 1 ]; then
-  echo "SKIPPED: Wine and the i686 mingw-w64 compiler cannot be installed on this machine"
-  exit 77
-fi
-[ "$status" -eq 0 ] || exit "$status"
-
+. "$root/tests/cross_build.sh"
 # One build and one Wine at a time, however many of these ctest starts.
-mkdir -p "$build"
-exec 8>"$build/.lock"
-flock 8
-make -C "$root" --no-print-directory win32 >"$build/.make.log" 2>&1 || { cat "$build/.make.log"; exit 1; }
+cross_build win32 win32 "$build" "Wine and the i686 mingw-w64 compiler"
 
 export WINEPREFIX=$build/wine
 case $1 in density) dpi=${2:-96} ;; screenshot) dpi=${3:-96} ;; *) dpi=96 ;; esac
