@@ -27,12 +27,7 @@ wine_wait "$scratch/old-setup.exe" /S
 
 step "this build over it, silently: the files in Program Files\\Mr. Wuzzet, replaced in place"
 wine_wait "$SETUP" /S
-[ "$(ls "$folder" | sort | tr '\n' ' ')" = "LICENSE.txt README.txt mrwuzzet.exe nowuzzet.bmp uninstall.exe win.bmp wuzzet.bmp " ] ||
-  fail "the game's folder holds: $(ls "$folder" | tr '\n' ' ')"
-cmp -s "$folder/mrwuzzet.exe" "$build/mrwuzzet.exe" || fail "the older program was not replaced"
-for f in nowuzzet.bmp wuzzet.bmp win.bmp; do
-  cmp -s "$folder/$f" "$release_root/assets/$f" || fail "the installed $f is not the game's"
-done
+game_folder "$folder" "the installed" uninstall.exe
 [ -f "$shortcut" ] || fail "no Start Menu shortcut"
 
 step "listed among the installed programs: name, version, publisher, icon, size, uninstall command"

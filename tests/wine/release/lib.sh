@@ -27,3 +27,19 @@ play_spine() { GAME=$1 PICTURES=$2 FRAMED=1 "$release_root/tests/xvfb/spine.sh";
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "-- $*"; }
+
+# The game's folder as a player gets it, from the zip or the installer:
+#   game_folder FOLDER WHOSE [EXTRA...]   (WHOSE: "the zip's", "the installed")
+# holds the program, its pictures and its texts (and EXTRA), the program the
+# one built and the pictures the game's own.
+game_folder() {
+  local folder=$1 whose=$2 f
+  shift 2
+  local want
+  want=$(printf '%s\n' LICENSE.txt README.txt mrwuzzet.exe nowuzzet.bmp win.bmp wuzzet.bmp "$@" | sort | tr '\n' ' ')
+  [ "$(ls "$folder" | sort | tr '\n' ' ')" = "$want" ] || fail "the game's folder holds: $(ls "$folder" | tr '\n' ' ')"
+  cmp -s "$folder/mrwuzzet.exe" "$build/mrwuzzet.exe" || fail "$whose program is not the one built"
+  for f in nowuzzet.bmp wuzzet.bmp win.bmp; do
+    cmp -s "$folder/$f" "$release_root/assets/$f" || fail "$whose $f is not the game's"
+  done
+}

@@ -11,12 +11,7 @@ step "one folder mrwuzzet-$VERSION with the program, the three pictures, README.
 unzip -q "$ZIP" -d "$scratch"
 [ "$(ls "$scratch")" = "mrwuzzet-$VERSION" ] || fail "the zip holds: $(ls "$scratch" | tr '\n' ' ')"
 folder=$scratch/mrwuzzet-$VERSION
-[ "$(ls "$folder" | sort | tr '\n' ' ')" = "LICENSE.txt README.txt mrwuzzet.exe nowuzzet.bmp win.bmp wuzzet.bmp " ] ||
-  fail "the folder holds: $(ls "$folder" | tr '\n' ' ')"
-cmp -s "$folder/mrwuzzet.exe" "$build/mrwuzzet.exe" || fail "the zip's program is not the one built"
-for f in nowuzzet.bmp wuzzet.bmp win.bmp; do
-  cmp -s "$folder/$f" "$release_root/assets/$f" || fail "the zip's $f is not the game's"
-done
+game_folder "$folder" "the zip's"
 
 step "README.txt and LICENSE.txt with Windows' line ends; the README says to keep the pictures beside the program"
 for f in README.txt LICENSE.txt; do
