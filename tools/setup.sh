@@ -9,7 +9,8 @@
 #                            what packs the release (NSIS) and what reads it
 #                            back (unzip, icoutils)
 #   tools/setup.sh web       the browser's game: emscripten, the fonts it
-#                            serves, and Chromium with node for its tests
+#                            serves, and Chromium with node and
+#                            GoogleTest's source for its tests
 set -euo pipefail
 
 case "${1:-}" in
@@ -32,7 +33,7 @@ case "${1:-}" in
            nsis unzip icoutils
            xvfb xauth xdotool x11-utils imagemagick
          ) ;;
-  web) packages=(emscripten binaryen fonts-comic-neue fonts-liberation fonttools python3-brotli chromium nodejs python3)
+  web) packages=(emscripten binaryen fonts-comic-neue fonts-liberation fonttools python3-brotli googletest chromium nodejs python3)
        # A node from elsewhere brings its own npm and conflicts with Debian's.
        command -v npm >/dev/null 2>&1 || packages+=(npm) ;;
   *) echo "usage: tools/setup.sh [bench|fuzz|win32|web]" >&2; exit 2 ;;

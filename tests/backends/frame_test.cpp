@@ -5,6 +5,9 @@ namespace conformance {
 
 TEST_F(Backend, FrameIsFixedWithTitleIconAndCloseBoxOnly)
 {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the page draws the window's frame itself, where the page's layout puts it";
+#endif
     const Frame f = driver->frame();
     EXPECT_EQ(f.title, "   Mr. Wuzzet");
     EXPECT_TRUE(f.fixed_size);

@@ -1,6 +1,7 @@
 // Pictures are read from the working directory anew on every load; a file
 // that is no picture here is a run-time error that names file and folder.
 #include "bmp_maker.h"
+#include "exits.h"
 #include "picture_folder.h"
 
 #include "picture_file.h"

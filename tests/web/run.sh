@@ -26,7 +26,7 @@ if [ ! -d "$npm/node_modules" ] || ! cmp -s "$here/package-lock.json" "$npm/pack
 fi
 exec 8>&-
 
-export SITE=$build/site BENCH_SITE=$build/bench-site DELIVERIES_SITE=$build/deliveries-site PICTURES=$root/assets NODE_PATH=$npm/node_modules
+export SITE=$build/site BENCH_SITE=$build/bench-site SUITE_SITE=$build/suite-site PICTURES=$root/assets NODE_PATH=$npm/node_modules
 script=$here/$1.js
 [ -f "$script" ] || script=$root/$1.js
 exec node "$script" "${@:2}"

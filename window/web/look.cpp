@@ -7,8 +7,8 @@
 namespace forms::web {
 namespace {
 
-// The classic scheme's colours of the system colours the design uses, by
-// index, as 0xRRGGBB.
+// The classic scheme's colours of the system colours the design uses, and
+// of the bevels the page draws (index.html), by index, as 0xRRGGBB.
 struct System {
     int index;
     unsigned rgb;
@@ -20,7 +20,10 @@ constexpr System classic[] = {
     {8, 0x000000},   // Window Text
     {14, 0xFFFFFF},  // Highlight Text
     {15, 0xC0C0C0},  // Button Face
+    {16, 0x808080},  // Button Shadow
     {18, 0x000000},  // Button Text
+    {20, 0xFFFFFF},  // Button Highlight
+    {21, 0x000000},  // Button Dark Shadow
 };
 
 }  // namespace

@@ -24,9 +24,6 @@ EM_JS(void, js_frame, (const char* caption, int crosshair), { Page.frame(UTF8ToS
 EM_JS(void, js_show, (), { Page.show(); });
 EM_JS(double, js_now, (), { return Page.now(); });
 EM_JS(void, js_wake, (int id, double delay), { Page.wake(id, delay); });
-EM_ASYNC_JS(int, js_box, (const char* title, const char* prompt, int yes_no, int fault), {
-    return await Page.box(UTF8ToString(title), UTF8ToString(prompt), !!yes_no, !!fault);
-});
 EM_JS(char*, js_site, (), {
     var folder = document.baseURI.replace(/[?#].*$/, "").replace(/[^/]*$/, "");
     var bytes = lengthBytesUTF8(folder) + 1, at = _malloc(bytes);
@@ -52,11 +49,6 @@ void frame(const std::string& caption, bool crosshair) { js_frame(caption.c_str(
 void show() { js_show(); }
 double now() { return js_now(); }
 void wake(int id, double delay) { js_wake(id, delay); }
-
-int box(const std::string& title, const std::string& prompt, Buttons buttons, bool fault)
-{
-    return js_box(title.c_str(), prompt.c_str(), buttons == Buttons::yes_no, fault);
-}
 
 std::string site()
 {

@@ -118,15 +118,28 @@ var Page = {
     if (el.tagName === 'BUTTON') el.setAttribute('aria-label', text);
   },
 
-  shown: function (id, on) { Page.elements[id].hidden = !on; },
+  shown: function (id, on) {
+    var el = Page.elements[id], focused = document.activeElement === el;
+    el.hidden = !on;
+    if (focused && !on) Page.moveOn(el);
+  },
 
   // A disabled control takes no input and no focus.
   enabled: function (id, on) {
-    var el = Page.elements[id];
+    var el = Page.elements[id], focused = document.activeElement === el;
     if ('disabled' in el) el.disabled = !on;
     else if (el.dataset.tab) el.tabIndex = on ? +el.dataset.tab : -1;
     el.classList.toggle('disabled', !on);
-    if (!on && document.activeElement === el) el.blur();
+    if (focused && !on) Page.moveOn(el);
+  },
+
+  // The focus leaves a control that can no longer have it for the next in
+  // the tab order, as a window moves it on.
+  moveOn: function (el) {
+    var order = Page.tabOrder();
+    var next = order.find(function (o) { return o.tabIndex > +el.dataset.tab; }) || order[0];
+    if (next) next.focus();
+    else el.blur();
   },
 
   checked: function (id, on) { Page.elements[id].setAttribute('aria-checked', on ? 'true' : 'false'); },
@@ -172,18 +185,22 @@ var Page = {
   },
 
   listen: function () {
-    var form = Page.form, pressed = -1;
+    var form = Page.form, pressed = -1, last = -1, first = 1;
     // Mouse events, which a tap on a touch screen makes too; their count
-    // is the platform's own rule of what a double-click (or double tap) is.
+    // is the platform's own rule of what a double-click (or double tap) is,
+    // on the control pressed the first time, as a window counts it.
     form.addEventListener('mousedown', function (e) {
       if (e.button !== 0) return;
       var id = Page.target(e);
+      // The count starts again on another control.
+      if (id !== last || e.detail === 1) first = e.detail;
+      last = id;
       // The focus stays where it is, as a click on the window's own
       // surface or a label leaves it.
       if (id < 0 || Page.elements[id].tabIndex < 1) e.preventDefault();
       if (id < 0) return;
       pressed = id;
-      Page.call('web_press', id, e.detail >= 2 && e.detail % 2 === 0 ? 1 : 0);
+      Page.call('web_press', id, (e.detail - first) % 2);
     });
     // The release belongs to the control pressed, wherever it happens.
     document.addEventListener('mouseup', function (e) {

@@ -1,0 +1,27 @@
+// The message box's bridge for the suite's page, in place of the game's
+// (window/web/box.cpp): the same box of the page, but waited on in short
+// sleeps, so that the suite's answer, which may itself wait, runs while the
+// box is open.  A page waits on one thing at a time.
+#include "web/page.h"
+#include "web_driver.h"
+
+#include <emscripten.h>
+
+EM_JS(int, suite_open_box, (const char* title, const char* prompt, int yes_no, int fault), {
+    return Suite.openBox(UTF8ToString(title), UTF8ToString(prompt), !!yes_no, !!fault);
+});
+EM_JS(int, suite_answer, (int serial), { return Suite.answers[serial] || 0; });
+
+namespace forms::web::page {
+
+int box(const std::string& title, const std::string& prompt, Buttons buttons, bool fault)
+{
+    const int serial = suite_open_box(title.c_str(), prompt.c_str(), buttons == Buttons::yes_no, fault);
+    conformance::WebDriver::box_opened();
+    int answer;
+    while (!(answer = suite_answer(serial)))
+        emscripten_sleep(5);
+    return answer;
+}
+
+}  // namespace forms::web::page

@@ -1,0 +1,117 @@
+// The suite's side of the game's page (web_driver.cpp calls it): the
+// window read from the page's elements, the player's input and the
+// screenshots asked of the runner (suite.js), which exposes suiteInput and
+// suiteDone to the page.  Built ahead of the program's code, after page.js.
+var Suite = {
+  answers: [],
+
+  // A string the program frees.
+  string: function (s) {
+    var bytes = lengthBytesUTF8(s) + 1, at = _malloc(bytes);
+    stringToUTF8(s, at, bytes);
+    return at;
+  },
+
+  form: function () { return document.getElementById('Form1'); },
+  // By the design's name, as "Label1(2)" for one of an array.
+  element: function (name) {
+    var el = Suite.form().querySelector('[data-name="' + name + '"]');
+    if (!el) throw new Error('no element for ' + name);
+    return el;
+  },
+
+  // In the client area's pixels: at a pixel's middle on the page.
+  at: function (x, y) {
+    var r = Suite.form().getBoundingClientRect();
+    return { x: r.left + x + 0.5, y: r.top + y + 0.5 };
+  },
+  input: async function (json) {
+    var request = JSON.parse(json);
+    if ('x' in request) Object.assign(request, Suite.at(request.x, request.y));
+    await window.suiteInput(request);
+  },
+  // The client area's pixels as the screen shows them: width, height and
+  // scale into `size`, the RGB bytes returned.
+  shoot: async function (size) {
+    var shot = await window.suiteInput({ op: 'shoot' });
+    var bytes = atob(shot.rgb), at = _malloc(bytes.length);
+    for (var i = 0; i < bytes.length; ++i) HEAPU8[at + i] = bytes.charCodeAt(i);
+    HEAP32[size >> 2] = shot.width;
+    HEAP32[(size >> 2) + 1] = shot.height;
+    HEAP32[(size >> 2) + 2] = shot.scale;
+    return at;
+  },
+
+  // Visible 1, enabled 2, checked 4.
+  flags: function (name) {
+    var el = Suite.element(name);
+    return (el.getClientRects().length ? 1 : 0) | (el.disabled || el.classList.contains('disabled') ? 0 : 2) |
+      (el.getAttribute('aria-checked') === 'true' ? 4 : 0);
+  },
+  text: function (name) {
+    var el = Suite.element(name);
+    if (el.tagName === 'INPUT') return el.value;
+    if (el.classList.contains('option')) return el.lastChild.textContent;
+    return el.textContent;
+  },
+  selected: function (name) {
+    var el = Suite.element(name);
+    return el.tagName === 'INPUT' ? el.selectionEnd - el.selectionStart : 0;
+  },
+  // "" for the window's own surface.
+  cursor: function (name) { return getComputedStyle(name ? Suite.element(name) : Suite.form()).cursor; },
+  focusOn: function (name) { Suite.element(name).focus(); return 0; },
+  focus: function () {
+    var el = document.activeElement;
+    return el && Suite.form().contains(el) && el.dataset.name ? el.dataset.name : 'nothing';
+  },
+  // The control in front at a pixel, or "".
+  controlAt: function (x, y) {
+    var p = Suite.at(x, y), el = document.elementFromPoint(p.x, p.y);
+    el = el && el.closest('[data-name]');
+    return el && Suite.form().contains(el) ? el.dataset.name : '';
+  },
+  windowShown: function () { return !Suite.form().hidden && Suite.form().getClientRects().length ? 1 : 0; },
+  title: function () { return document.querySelector('#title h1').textContent; },
+
+  // The box as the page shows it.
+  openBox: function (title, prompt, yesNo, fault) {
+    var serial = Page.boxes + 1;
+    Page.box(title, prompt, yesNo, fault).then(function (answer) { Suite.answers[serial] = answer; });
+    return serial;
+  },
+  dialog: function () { return document.querySelector('[role="dialog"]'); },
+  boxTitle: function () { return document.getElementById(Suite.dialog().getAttribute('aria-labelledby')).textContent; },
+  boxText: function () { return Suite.dialog().querySelector('p').textContent; },
+  boxButtons: function () {
+    return Array.prototype.map.call(Suite.dialog().querySelectorAll('button'), function (b) { return b.textContent; }).join('\n');
+  },
+  boxIcon: function () { return Suite.dialog().querySelector('.stop') ? 1 : 0; },
+  // In the window's frame, over its client area.
+  boxOverWindow: function () {
+    var d = Suite.dialog(), b = d.getBoundingClientRect(), f = Suite.form().getBoundingClientRect();
+    var x = (b.left + b.right) / 2, y = (b.top + b.bottom) / 2;
+    return document.getElementById('window').contains(d) && x > f.left && x < f.right && y > f.top && y < f.bottom ? 1 : 0;
+  },
+  // Nothing of the window takes the mouse: its corners and its middle lie
+  // under the box's layer.
+  windowBlocked: function () {
+    var f = Suite.form().getBoundingClientRect();
+    var points = [[f.left + 1, f.top + 1], [f.right - 1, f.top + 1], [f.left + 1, f.bottom - 1], [f.right - 1, f.bottom - 1],
+      [(f.left + f.right) / 2, (f.top + f.bottom) / 2]];
+    return points.every(function (p) { return !Suite.form().contains(document.elementFromPoint(p[0], p[1])); }) ? 1 : 0;
+  },
+
+  // The page bare again for the next test's window: the page outlives
+  // every window, which a game's page never sees go.
+  clear: function () {
+    Page.wakes.forEach(clearTimeout);
+    Page.wakes = [];
+    Page.held.clear();
+    Page.elements = [];
+    Suite.form().replaceChildren();
+    Suite.form().hidden = true;
+  },
+
+  done: function (status) { window.suiteDone(status); }
+};

@@ -1,0 +1,18 @@
+// The message box's bridge into page.js: the program waits here, the page
+// runs on.
+#include "page.h"
+
+#include <emscripten.h>
+
+EM_ASYNC_JS(int, js_box, (const char* title, const char* prompt, int yes_no, int fault), {
+    return await Page.box(UTF8ToString(title), UTF8ToString(prompt), !!yes_no, !!fault);
+});
+
+namespace forms::web::page {
+
+int box(const std::string& title, const std::string& prompt, Buttons buttons, bool fault)
+{
+    return js_box(title.c_str(), prompt.c_str(), buttons == Buttons::yes_no, fault);
+}
+
+}  // namespace forms::web::page
