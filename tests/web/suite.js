@@ -1,7 +1,8 @@
 // The conformance suite every backend passes, on the page: its tests run
 // in the game's page (suite/), this answers the page's asks for the
-// player's mouse and keys as real input and for screenshots of the window,
-// and reads the outcome from the suite's own report.
+// player's mouse and keys as real input, for screenshots of the window and
+// for a test run again in a page of its own up to the program's end, and
+// reads the outcome from the suite's own report.
 //   suite.js FILTER [SCALE]    the tests FILTER names (GoogleTest's filter),
 //                              on a screen of SCALE device pixels a pixel
 'use strict';
@@ -16,15 +17,17 @@ const TIMEOUT = 600000;  // ms for the whole run: a box nobody answers hangs
 // half a second, a few pixels from the first.
 const doubleClickMs = 500, doubleClickSpan = 4;
 
-scenario(async (browser, serve) => {
-  const url = await serve(process.env.SUITE_SITE);
+// The suite's page on `tests`; `watching`: one test, to the program's
+// end.  Resolves to the page's outcome: the suite's status, or where it
+// ended, the end's status; and its console, standard error apart.
+async function run(browser, url, tests, watching) {
   const page = await browser.newPage();
   await page.setViewport({ width: 600, height: 500, deviceScaleFactor: scale });
-  const problems = [];
-  let lines = [];
+  const problems = [], lines = [], errors = [];
   page.on('console', (m) => {
     if (m.type() === 'error') problems.push('console: ' + m.text());
-    else console.log(m.text());
+    else if (m.type() === 'warn' || m.type() === 'warning') errors.push(m.text());
+    else if (!watching) console.log(m.text());
     lines.push(m.text());
   });
   page.on('pageerror', (e) => problems.push('page error: ' + e.message));
@@ -66,6 +69,10 @@ scenario(async (browser, serve) => {
         for (let i = 0; i < png.width * png.height; ++i) png.data.copy(rgb, 3 * i, 4 * i, 4 * i + 3);
         return { width: png.width, height: png.height, scale, rgb: rgb.toString('base64') };
       }
+      case 'end': {
+        const end = await run(browser, url, r.test, true);
+        return { ended: end.ended, status: end.status, errors: end.errors.map((e) => e + '\n').join('') };
+      }
       default: fail(`the page asked for ${r.op}`);
     }
     return null;
@@ -73,9 +80,21 @@ scenario(async (browser, serve) => {
   let status = null;
   await page.exposeFunction('suiteDone', (s) => { status = s; });
 
-  await page.goto(url + '?filter=' + encodeURIComponent(filter));
-  if (!await within(async () => status !== null || problems.length, TIMEOUT)) fail(`the suite did not finish in ${TIMEOUT / 1000} s`);
+  await page.goto(url + '?filter=' + encodeURIComponent(tests) + (watching ? '&end' : ''));
+  const state = () => page.evaluate(() => document.documentElement.dataset.state);
+  if (!await within(async () => status !== null || problems.length || (await state()) === 'ended', TIMEOUT))
+    fail(`the suite did not finish in ${TIMEOUT / 1000} s`);
   if (problems.length) fail(problems.join('\n'));
+  const ended = (await state()) === 'ended';
+  if (ended) status = +(await page.evaluate(() => document.documentElement.dataset.status));
+  await page.close();
+  return { ended, status, lines, errors };
+}
+
+scenario(async (browser, serve) => {
+  const url = await serve(process.env.SUITE_SITE);
+  const { ended, status, lines } = await run(browser, url, filter, false);
+  if (ended) fail(`the suite's page ended (${status})`);
   if (!lines.some((l) => /^\[ {2}PASSED {2}\] [1-9]/.test(l) || /^\[ {2}SKIPPED \] [1-9]/.test(l))) fail(`no test ran for ${filter}`);
   if (status !== 0) fail(`the suite failed (${status})`);
 });

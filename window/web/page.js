@@ -382,6 +382,8 @@ Page.pictures = ['nowuzzet.bmp', 'wuzzet.bmp', 'win.bmp'].map(function (name) {
 Module['noInitialRun'] = true;
 Module['onRuntimeInitialized'] = function () { Page.call('main', 0, 0); };
 Module['quit'] = function (status, end) {
+  // What the program wrote is said on the console, an unfinished line too.
+  TTY.ttys.forEach(function (tty) { if (tty) tty.ops.flush(tty); });
   Page.end(status);
   throw end;
 };

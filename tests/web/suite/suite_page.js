@@ -29,6 +29,8 @@ var Suite = {
     var request = JSON.parse(json);
     if ('x' in request) Object.assign(request, Suite.at(request.x, request.y));
     await window.suiteInput(request);
+    // The input ended the program: nothing of it runs on.
+    if (Page.ended) await new Promise(function () {});
   },
   // The client area's pixels as the screen shows them: width, height and
   // scale into `size`, the RGB bytes returned.
