@@ -186,6 +186,6 @@ Rgb WebDriver::system_colour(int index)
     return {int(rgb >> 16), int(rgb >> 8 & 0xFF), int(rgb & 0xFF)};
 }
 
-void WebDriver::close() { input("close", {0, 0}); }
+void WebDriver::close() { suite_input("{\"op\":\"close\"}"); }
 
 }  // namespace conformance
