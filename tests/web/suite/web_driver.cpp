@@ -12,8 +12,12 @@
 // The page's side of each call is in suite_page.js.
 EM_ASYNC_JS(void, suite_input, (const char* request), { await Suite.input(UTF8ToString(request)); });
 EM_ASYNC_JS(unsigned char*, suite_shoot, (int* size), { return await Suite.shoot(size); });
-EM_JS(char*, suite_text, (const char* query, const char* name), { return Suite.string(Suite[UTF8ToString(query)](UTF8ToString(name))); });
-EM_JS(int, suite_number, (const char* query, const char* name), { return Suite[UTF8ToString(query)](UTF8ToString(name)); });
+EM_JS(char*, suite_text, (const char* query, const char* name), {
+    return Suite.string(Suite[UTF8ToString(query)](UTF8ToString(name)));
+});
+EM_JS(int, suite_number, (const char* query, const char* name), {
+    return Suite[UTF8ToString(query)](UTF8ToString(name));
+});
 EM_JS(char*, suite_control_at, (int x, int y), { return Suite.string(Suite.controlAt(x, y)); });
 EM_JS(void, suite_clear, (), { Suite.clear(); });
 
@@ -40,7 +44,9 @@ std::string element_name(const std::string& name, int index)
 // A request to the runner, which answers it once the page has taken the input.
 void input(const std::string& what, Point p)
 {
-    suite_input(("{\"op\":\"" + what + "\",\"x\":" + std::to_string(p.x) + ",\"y\":" + std::to_string(p.y) + "}").c_str());
+    const std::string request =
+        "{\"op\":\"" + what + "\",\"x\":" + std::to_string(p.x) + ",\"y\":" + std::to_string(p.y) + "}";
+    suite_input(request.c_str());
 }
 
 const char* key_name(Key k)
@@ -133,7 +139,10 @@ Shown WebDriver::shown(const std::string& name, int index)
     return {(flags & 1) != 0, (flags & 2) != 0, (flags & 4) != 0, text("text", n), number("selected", n)};
 }
 
-Pointer WebDriver::pointer(const std::string& name, int index) { return pointer_of(text("cursor", element_name(name, index))); }
+Pointer WebDriver::pointer(const std::string& name, int index)
+{
+    return pointer_of(text("cursor", element_name(name, index)));
+}
 
 void WebDriver::focus_on(const std::string& name) { number("focusOn", name); }
 
