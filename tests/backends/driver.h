@@ -54,6 +54,9 @@ struct Frame {
     bool fixed_size = false, system_menu = false, max_box = false, min_box = false;
     Rect client;  // on the screen
     std::vector<int> icon_sizes;
+    // A desktop puts the window where the design says; a page lays it out
+    // in its own flow, and client's corner there is the page's.
+    bool placed = true;
 };
 
 enum class Pointer { crosshair, arrow, ibeam, other };

@@ -5,9 +5,6 @@ namespace conformance {
 
 TEST_F(Backend, FrameIsFixedWithTitleIconAndCloseBoxOnly)
 {
-#ifdef __EMSCRIPTEN__
-    GTEST_SKIP() << "the page draws the window's frame itself, where the page's layout puts it";
-#endif
     const Frame f = driver->frame();
     EXPECT_EQ(f.title, "   Mr. Wuzzet");
     EXPECT_TRUE(f.fixed_size);
@@ -15,13 +12,16 @@ TEST_F(Backend, FrameIsFixedWithTitleIconAndCloseBoxOnly)
     EXPECT_FALSE(f.max_box);
     EXPECT_FALSE(f.min_box);
     // The client area's corner and size, at 96 dpi, wherever the frame goes.
-    EXPECT_EQ(f.client.x, 248);
-    EXPECT_EQ(f.client.y, 159);
+    if (f.placed) {
+        EXPECT_EQ(f.client.x, 248);
+        EXPECT_EQ(f.client.y, 159);
+    }
     EXPECT_EQ(f.client.width, 254);
     EXPECT_EQ(f.client.height, 276);
-    // The design's two sizes; a dense screen's frame has the twice-the-size
-    // icon too, and a plain one never reads it.
-    if (driver->shoot().scale == 1)
+    // The design's two sizes; a dense desktop's frame has the twice-the-size
+    // icon too, and a plain one never reads it.  A page's 16-pixel icon
+    // takes the file's 32 on a dense screen.
+    if (driver->shoot().scale == 1 || !f.placed)
         EXPECT_EQ(f.icon_sizes, (std::vector<int>{16, 32}));
     else
         EXPECT_EQ(f.icon_sizes.back(), 64);

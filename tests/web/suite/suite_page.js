@@ -75,6 +75,23 @@ var Suite = {
   },
   windowShown: function () { return !Suite.form().hidden && Suite.form().getClientRects().length ? 1 : 0; },
   title: function () { return document.querySelector('#title h1').textContent; },
+  // The frame: no edge to size it by, a title and a close box; the icon in
+  // its title bar; the boxes it has.
+  frameFixed: function () {
+    return getComputedStyle(document.getElementById('window')).resize === 'none' &&
+      document.querySelector('#title h1') && document.getElementById('close') ? 1 : 0;
+  },
+  frameIcon: function () { return document.querySelector('#title img') ? 1 : 0; },
+  frameBoxes: function () { return document.querySelectorAll('#title button').length; },
+  clientWidth: function () { return Suite.form().getBoundingClientRect().width; },
+  clientHeight: function () { return Suite.form().getBoundingClientRect().height; },
+  // The sizes in the page's icon file, read from its directory.
+  iconSizes: async function () {
+    var icon = document.querySelector('link[rel="icon"]').href;
+    var d = new DataView(await (await fetch(icon)).arrayBuffer()), sizes = [];
+    for (var i = 0; i < d.getUint16(4, true); ++i) sizes.push(d.getUint8(6 + 16 * i) || 256);
+    return sizes.join(' ');
+  },
 
   // The box as the page shows it.
   openBox: function (title, prompt, yesNo, fault) {

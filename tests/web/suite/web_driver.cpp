@@ -6,6 +6,7 @@
 #include <emscripten.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -18,6 +19,7 @@ EM_JS(char*, suite_text, (const char* query, const char* name), {
 EM_JS(int, suite_number, (const char* query, const char* name), {
     return Suite[UTF8ToString(query)](UTF8ToString(name));
 });
+EM_ASYNC_JS(char*, suite_icon_sizes, (), { return Suite.string(await Suite.iconSizes()); });
 EM_JS(char*, suite_control_at, (int x, int y), { return Suite.string(Suite.controlAt(x, y)); });
 EM_JS(void, suite_clear, (), { Suite.clear(); });
 
@@ -159,8 +161,19 @@ std::string WebDriver::control_at(Point p)
 
 std::string WebDriver::focus() { return text("focus"); }
 
-// The page draws the frame itself: only its title is the window's.
-Frame WebDriver::frame() { return {text("title"), false, false, false, false, {}, {}}; }
+// The frame the page draws around the client area, its icon the page's.
+Frame WebDriver::frame()
+{
+    Frame f{text("title"), number("frameFixed") != 0, number("frameIcon") != 0, number("frameBoxes") > 1,
+            number("frameBoxes") > 1, {0, 0, number("clientWidth"), number("clientHeight")}, {}, false};
+    char* s = suite_icon_sizes();
+    std::istringstream sizes(s);
+    std::free(s);
+    for (int size; sizes >> size;)
+        f.icon_sizes.push_back(size);
+    std::sort(f.icon_sizes.begin(), f.icon_sizes.end());
+    return f;
+}
 
 Pointer WebDriver::window_pointer() { return pointer_of(text("cursor", "")); }
 
