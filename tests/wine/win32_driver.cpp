@@ -126,8 +126,8 @@ HWND Win32Driver::child(const std::string& name, int index) const
 {
     for (const auto& d : forms::design::form1().controls)
         if (d.name == name && d.index == index) {
-            using forms::design::pixels;
-            const RECT want = box(pixels(d.left), pixels(d.top), pixels(d.width), pixels(d.height));
+            auto px = [dpi = screen_dpi()](int t) { return forms::design::pixels(t, dpi); };
+            const RECT want = box(px(d.left), px(d.top), px(d.width), px(d.height));
             for (HWND h = GetWindow(window_, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
                 RECT r;
                 GetWindowRect(h, &r);
