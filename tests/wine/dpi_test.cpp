@@ -78,6 +78,14 @@ TEST_F(Win32Dpi, LaysTheWindowOutAgainAtEachNewDpi)
         EXPECT_EQ(frame.top, before.top) << "not where the desktop suggests";
         EXPECT_EQ(client.right, pixels(w.client_width, dpi));
         EXPECT_EQ(client.bottom, pixels(w.client_height, dpi));
+        // The frame's icon drawn for the density, not the desktop's blown up.
+        ICONINFO icon{};
+        ASSERT_TRUE(GetIconInfo(reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_SMALL, 0)), &icon));
+        BITMAP colours{};
+        GetObjectW(icon.hbmColor, sizeof colours, &colours);
+        DeleteObject(icon.hbmColor);
+        DeleteObject(icon.hbmMask);
+        EXPECT_EQ(colours.bmWidth, GetSystemMetrics(SM_CXSMICON) * dpi / start);
 
         for (const Child& c : children) {
             SCOPED_TRACE(c.name);

@@ -68,10 +68,10 @@ Window::Window(Form& form, DesktopRuntime& rt, std::function<void()> closed)
     lay_out();
 }
 
-// The client area at the design's size and every child window at its
-// place and in its font, at the window's dpi: at the opening and again
-// whenever the dpi changes.  The surface's controls find their places as
-// they are painted.
+// The client area at the design's size, the frame's icons and every child
+// window at its place and in its font, at the window's dpi: at the opening
+// and again whenever the dpi changes.  The surface's controls find their
+// places as they are painted.
 void Window::lay_out()
 {
     // The frame is the desktop's, of its own size at each dpi: the client
@@ -83,6 +83,12 @@ void Window::lay_out()
     GetClientRect(hwnd_, &client);
     SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left + want.right - client.right,
                  outer.bottom - outer.top + want.bottom - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The frame's icons drawn for the dpi: the desktop's sizes are those of
+    // its own dpi.
+    for (const auto& [which, metric] : {std::pair{ICON_SMALL, SM_CXSMICON}, std::pair{ICON_BIG, SM_CXICON}}) {
+        HICON icon = art_icon(w.icon, GetSystemMetrics(metric) * look_->dpi() / screen_dpi());
+        SendMessageW(hwnd_, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+    }
     for (const auto& [tab, h] : tab_order_)
         child_peer(h)->lay_out();
 }
