@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The Windows program's tests under Wine, headless, as ctest runs them:
-#   run.sh unit                the cross build's own tests (its ctest)
+#   run.sh unit [DPI]          the cross build's own tests (its ctest); on a
+#                              desktop of DPI but 96, the window's change of
+#                              dpi alone (the others know the design's 96)
 #   run.sh SCENARIO [ARGS...]  a real-window scenario of tests/xvfb, e.g.
 #                              spine or screenshot, on build-win32/mrwuzzet.exe;
 #                              or one of this folder's, e.g. release/installer
@@ -20,7 +22,7 @@ build=$root/build-win32
 cross_build win32 win32 "$build" "Wine and the i686 mingw-w64 compiler"
 
 export WINEPREFIX=$build/wine
-case $1 in density) dpi=${2:-96} ;; screenshot) dpi=${3:-96} ;; *) dpi=96 ;; esac
+case $1 in density | unit) dpi=${2:-96} ;; screenshot) dpi=${3:-96} ;; *) dpi=96 ;; esac
 if [ "$dpi" != 96 ]; then
   export WINEPREFIX=$build/wine-${dpi}dpi WINE_DPI=$dpi
 fi
@@ -34,7 +36,10 @@ in_display() {
   "$root/tests/xvfb/with_xvfb.sh" bash -c '"$@"; status=$?; timeout 30 wineserver -w; exit $status' - "$@"
 }
 case $1 in
-  unit) in_display ctest --test-dir "$build" --output-on-failure -j "$(nproc)" ;;
+  unit)
+    only=()
+    [ "$dpi" = 96 ] || only=(-R '^win32\.Win32Dpi\.')
+    in_display ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "${only[@]}" ;;
   *)
     scenario=$here/$1.sh
     [ -f "$scenario" ] || scenario=$root/tests/xvfb/$1.sh

@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <vector>
-
 namespace {
 
 constexpr COLORREF grey = RGB(192, 192, 192), red = RGB(255, 0, 0), blue = RGB(0, 0, 255), green = RGB(0, 255, 0);
@@ -17,12 +14,11 @@ constexpr COLORREF grey = RGB(192, 192, 192), red = RGB(255, 0, 0), blue = RGB(0
 // rest of the first 41 x 41 blue, and green beyond, which a cell never shows.
 forms::win32::Bitmap picture()
 {
-    constexpr int width = 100, height = 70;
-    std::vector<std::uint32_t> pixels(width * height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            pixels[y * width + x] = x == 0 && y == 0 ? 0xFFFF0000 : x < 41 && y < 41 ? 0xFF0000FF : 0xFF00FF00;
-    return {"test.bmp", width, height, std::move(pixels)};
+    forms::Raster r{100, 70, {}};
+    for (int y = 0; y < r.height; ++y)
+        for (int x = 0; x < r.width; ++x)
+            r.pixels.push_back(x == 0 && y == 0 ? 0xFFFF0000 : x < 41 && y < 41 ? 0xFF0000FF : 0xFF00FF00);
+    return {"test.bmp", std::move(r)};
 }
 
 struct Case {

@@ -126,8 +126,8 @@ HWND Win32Driver::child(const std::string& name, int index) const
 {
     for (const auto& d : forms::design::form1().controls)
         if (d.name == name && d.index == index) {
-            using forms::design::pixels;
-            const RECT want = box(pixels(d.left), pixels(d.top), pixels(d.width), pixels(d.height));
+            auto px = [dpi = screen_dpi()](int t) { return forms::design::pixels(t, dpi); };
+            const RECT want = box(px(d.left), px(d.top), px(d.width), px(d.height));
             for (HWND h = GetWindow(window_, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
                 RECT r;
                 GetWindowRect(h, &r);
@@ -223,10 +223,11 @@ Shot Win32Driver::shoot()
 Painted Win32Driver::painted(const forms::Image& picture)
 {
     const auto& bitmap = dynamic_cast<const forms::win32::Bitmap&>(picture);
+    const forms::Raster& raster = bitmap.raster;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = bitmap.width;
-    info.bmiHeader.biHeight = -bitmap.height;
+    info.bmiHeader.biWidth = raster.width;
+    info.bmiHeader.biHeight = -raster.height;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
@@ -234,16 +235,16 @@ Painted Win32Driver::painted(const forms::Image& picture)
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP target = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ was = SelectObject(dc, target);
-    const std::size_t n = std::size_t(bitmap.width) * bitmap.height;
+    const std::size_t n = std::size_t(raster.width) * raster.height;
     auto* p = static_cast<std::uint32_t*>(bits);
     std::fill(p, p + n, 0x808080);
     // At the design's own dpi, in a box of the picture's size: all of it,
     // one pixel to one.
-    const RECT whole{0, 0, bitmap.width, bitmap.height};
+    const RECT whole{0, 0, raster.width, raster.height};
     bitmap.draw(dc, whole, 96);
     GdiFlush();
     // The screen has no alpha: what it shows is opaque.
-    Painted out{bitmap.width, bitmap.height, {}};
+    Painted out{raster.width, raster.height, {}};
     for (std::size_t i = 0; i < n; ++i)
         out.pixels.push_back(0xFF000000 | (p[i] & 0xFFFFFF));
     SelectObject(dc, was);

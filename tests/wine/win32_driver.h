@@ -37,7 +37,8 @@ public:
     std::string focus() override;
     void focus_on(const std::string& name) override;
 
-    // For the backend's own tests.
+    // For the backend's own tests: a control's child window is found where
+    // the design puts it at the desktop's dpi.
     HWND window() const { return window_; }
     HWND child(const std::string& name, int index = -1) const;
 

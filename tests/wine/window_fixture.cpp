@@ -36,6 +36,14 @@ bool has_window(forms::Kind k)
 
 }  // namespace
 
+int screen_dpi()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
 std::string name_of(HWND window, HWND h)
 {
     if (!h)
@@ -43,9 +51,7 @@ std::string name_of(HWND window, HWND h)
     RECT r;
     GetWindowRect(h, &r);
     MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    const int dpi = screen_dpi();
     for (const auto& d : forms::design::form1().controls) {
         auto px = [dpi](int t) { return forms::design::pixels(t, dpi); };
         const RECT at = box(px(d.left), px(d.top), px(d.width), px(d.height));

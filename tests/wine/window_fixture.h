@@ -20,6 +20,9 @@
 bool pump_until(const std::function<bool()>& done, int ms);
 void pump(int ms);
 
+// The desktop's dpi, at which the window opens.
+int screen_dpi();
+
 // The name of the control whose child window of `window` `h` is, found by
 // its place; "nothing" for no window, "another window" for one not a control's.
 std::string name_of(HWND window, HWND h);

@@ -27,6 +27,7 @@ void Bitmap::draw(HDC dc, const RECT& box, int dpi) const
 {
     // Rounded up: a picture pixel the box shows in part is drawn too.
     auto shown = [dpi](int size, long box) { return std::min(size, int((box * 96 + dpi - 1) / dpi)); };
+    const int width = raster.width, height = raster.height;
     const int shown_w = shown(width, box.right - box.left), shown_h = shown(height, box.bottom - box.top);
     BITMAPINFO info{};
     info.bmiHeader = plain(width, height);
@@ -39,7 +40,7 @@ void Bitmap::draw(HDC dc, const RECT& box, int dpi) const
     // The source rectangle's top counts up from the picture's bottom row,
     // top-down picture or not: its top rows are those above height - shown.
     StretchDIBits(dc, box.left, box.top, shown_w * dpi / 96, shown_h * dpi / 96, 0, height - shown_h, shown_w, shown_h,
-                  pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+                  raster.pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 }  // namespace forms::win32

@@ -3,23 +3,19 @@
 // pixel of the design.
 #pragma once
 
+#include "bmp.h"
 #include "forms.h"
 
 #include <windows.h>
 
-#include <cstdint>
-#include <vector>
+#include <string>
 
 namespace forms::win32 {
 
 class Bitmap : public forms::Image {
 public:
-    Bitmap(std::string file, int width, int height, std::vector<std::uint32_t> pixels)
-        : forms::Image(std::move(file)), width(width), height(height), pixels(std::move(pixels))
-    {
-    }
-    const int width, height;
-    const std::vector<std::uint32_t> pixels;  // 0xFFRRGGBB, top row first
+    Bitmap(std::string file, Raster raster) : forms::Image(std::move(file)), raster(std::move(raster)) {}
+    const Raster raster;
 
     // With its top-left corner at the box's, clipped at the box, scaled
     // with the window: one picture pixel to one pixel at 96 dpi.

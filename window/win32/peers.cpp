@@ -37,7 +37,12 @@ protected:
     virtual void mirror(Property) {}
     void make(const wchar_t* window_class, DWORD style, DWORD ex_style = 0)
     {
-        window_.make_child(*this, window_class, style, ex_style, place_of(window_, design_), design_.tab);
+        window_.make_child(*this, window_class, style, ex_style, design_.tab);
+    }
+    void lay_out() override
+    {
+        const RECT r = place_of(window_, design_);
+        SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(window_.look().font(design_.font)), FALSE);
     }
     // The design's colours, or the kind's defaults.
@@ -197,18 +202,18 @@ std::unique_ptr<Peer> peer_for(forms::PictureBox& c, const design::Control& d, W
 template <class C>
 class DrawnPeer : public SurfacePeer {
 public:
-    DrawnPeer(C& c, RECT place, Window& w) : control_(c), place_(place), window_(w) { w.add_surface(*this); }
-    RECT place() const override { return place_; }
+    DrawnPeer(C& c, const design::Control& d, Window& w) : control_(c), design_(d), window_(w) { w.add_surface(*this); }
+    RECT place() const override { return place_of(window_, design_); }
     bool shown() const override { return control_.visible(); }
     void changed(Property p) override
     {
         if (p == Property::visible || p == Property::caption)
-            window_.repaint(place_);
+            window_.repaint(place());
     }
 
 protected:
     C& control_;
-    RECT place_;
+    const design::Control& design_;
     Window& window_;
 };
 
@@ -216,18 +221,15 @@ protected:
 // sized to its caption.
 class LabelPeer : public DrawnPeer<Label> {
 public:
-    LabelPeer(Label& c, const design::Control& d, Window& w)
-        : DrawnPeer(c, place_of(w, d), w), design_(d), clicks_(c)
-    {
-    }
+    LabelPeer(Label& c, const design::Control& d, Window& w) : DrawnPeer(c, d, w), clicks_(c) {}
     void paint(HDC dc) override
     {
         Look& look = window_.look();
-        FillRect(dc, &place_, look.brush(colour(design::back(design_))));
+        RECT r = place();
+        FillRect(dc, &r, look.brush(colour(design::back(design_))));
         HGDIOBJ old = SelectObject(dc, look.font(design_.font));
         SetTextColor(dc, colour(design::fore(design_)));
         SetBkMode(dc, TRANSPARENT);
-        RECT r = place_;
         const std::wstring caption = wide(control_.caption());
         DrawTextW(dc, caption.c_str(), int(caption.size()), &r, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
         SelectObject(dc, old);
@@ -235,7 +237,6 @@ public:
     Clicks* clicks() override { return &clicks_; }
 
 private:
-    const design::Control& design_;
     Clicks clicks_;
 };
 
@@ -248,19 +249,16 @@ std::unique_ptr<Peer> peer_for(Label& c, const design::Control& d, Window& w)
 // border in Window Text when it has one.
 class ImagePeer : public DrawnPeer<ImageBox> {
 public:
-    ImagePeer(ImageBox& c, const design::Control& d, Window& w) : DrawnPeer(c, place_of(w, d), w), design_(d) {}
+    ImagePeer(ImageBox& c, const design::Control& d, Window& w) : DrawnPeer(c, d, w) {}
     void paint(HDC dc) override
     {
-        RECT inside = place_;
+        RECT inside = place();
         if (design_.border == 1) {
             FrameRect(dc, &inside, window_.look().brush(colour(design::window_text)));
             InflateRect(&inside, -1, -1);
         }
         draw_stretched(dc, design_.picture, inside, window_.look().dpi());
     }
-
-private:
-    const design::Control& design_;
 };
 
 std::unique_ptr<Peer> peer_for(ImageBox& c, const design::Control& d, Window& w)
@@ -278,11 +276,13 @@ RECT line_place(const Window& w, const design::Control& d)
 
 class LinePeer : public DrawnPeer<Line> {
 public:
-    LinePeer(Line& c, const design::Control& d, Window& w) : DrawnPeer(c, line_place(w, d), w), design_(d) {}
-    void paint(HDC dc) override { FillRect(dc, &place_, window_.look().brush(colour(design::fore(design_)))); }
-
-private:
-    const design::Control& design_;
+    LinePeer(Line& c, const design::Control& d, Window& w) : DrawnPeer(c, d, w) {}
+    RECT place() const override { return line_place(window_, design_); }
+    void paint(HDC dc) override
+    {
+        const RECT r = place();
+        FillRect(dc, &r, window_.look().brush(colour(design::fore(design_))));
+    }
 };
 
 std::unique_ptr<Peer> peer_for(Line& c, const design::Control& d, Window& w)

@@ -110,7 +110,7 @@ std::shared_ptr<const Bitmap> read_bitmap(const std::string& file, std::string& 
     Raster raster;
     if (!load_bmp(file, raster, error))
         return nullptr;
-    return std::make_shared<const Bitmap>(file, raster.width, raster.height, std::move(raster.pixels));
+    return std::make_shared<const Bitmap>(file, std::move(raster));
 }
 
 }  // namespace win32

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace forms::win32 {
 namespace {
@@ -45,7 +46,7 @@ void Window::register_class()
 Window::Window(Form& form, DesktopRuntime& rt, std::function<void()> closed)
     : design_(rt.design()),
       class_(wide(design::class_name(design_, "Form"))),
-      look_(screen_dpi(), design_),
+      look_(std::make_unique<Look>(screen_dpi(), design_)),
       closed_(std::move(closed))
 {
     register_class();
@@ -64,6 +65,44 @@ Window::Window(Form& form, DesktopRuntime& rt, std::function<void()> closed)
     if (!hwnd_)
         throw std::runtime_error("the window cannot be made");
     binding_.emplace(form, design_, [&](Control& c, const design::Control& d) { return make_peer(c, d, *this, rt); });
+    lay_out();
+}
+
+// The client area at the design's size, the frame's icons and every child
+// window at its place and in its font, at the window's dpi: at the opening
+// and again whenever the dpi changes.  The surface's controls find their
+// places as they are painted.
+void Window::lay_out()
+{
+    // The frame is the desktop's, of its own size at each dpi: the client
+    // area is measured and the window made as much larger or smaller.
+    const design::Window& w = design_.window;
+    const RECT want = place(0, 0, w.client_width, w.client_height);
+    RECT outer, client;
+    GetWindowRect(hwnd_, &outer);
+    GetClientRect(hwnd_, &client);
+    SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left + want.right - client.right,
+                 outer.bottom - outer.top + want.bottom - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The frame's icons drawn for the dpi: the desktop's sizes are those of
+    // its own dpi.
+    for (const auto& [which, metric] : {std::pair{ICON_SMALL, SM_CXSMICON}, std::pair{ICON_BIG, SM_CXICON}}) {
+        HICON icon = art_icon(w.icon, GetSystemMetrics(metric) * look_->dpi() / screen_dpi());
+        SendMessageW(hwnd_, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+    }
+    for (const auto& [tab, h] : tab_order_)
+        child_peer(h)->lay_out();
+}
+
+// The window moved onto a screen of another density: laid out again there,
+// in the frame the desktop suggests for it.
+void Window::rescale(int dpi, const RECT& suggested)
+{
+    // The fonts of the old dpi live on until every child has its new one.
+    const std::unique_ptr<Look> old = std::exchange(look_, std::make_unique<Look>(dpi, design_));
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    lay_out();
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 Window::~Window()
@@ -82,7 +121,7 @@ std::unique_ptr<Ticker> Window::make_ticker(std::function<void()> tick)
     return std::make_unique<Ticker>(std::move(tick));
 }
 
-int Window::pixels(int twips) const { return design::pixels(twips, look_.dpi()); }
+int Window::pixels(int twips) const { return design::pixels(twips, look_->dpi()); }
 
 RECT Window::place(int left, int top, int width, int height) const
 {
@@ -90,10 +129,10 @@ RECT Window::place(int left, int top, int width, int height) const
     return {x, y, x + pixels(width), y + pixels(height)};
 }
 
-HWND Window::make_child(ChildPeer& peer, const wchar_t* window_class, DWORD style, DWORD ex_style, RECT r, int tab)
+HWND Window::make_child(ChildPeer& peer, const wchar_t* window_class, DWORD style, DWORD ex_style, int tab)
 {
-    HWND h = CreateWindowExW(ex_style, window_class, L"", WS_CHILD | WS_CLIPSIBLINGS | style, r.left, r.top,
-                             r.right - r.left, r.bottom - r.top, hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND h = CreateWindowExW(ex_style, window_class, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, hwnd_, nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
     if (!h)
         throw std::runtime_error("a control's window cannot be made");
     peer.hwnd_ = h;
@@ -264,6 +303,9 @@ LRESULT Window::handle(UINT message, WPARAM w, LPARAM l)
         break;
     case WM_SETFOCUS:
         focus_in();
+        return 0;
+    case WM_DPICHANGED:
+        rescale(HIWORD(w), *reinterpret_cast<const RECT*>(l));
         return 0;
     case WM_CLOSE:
         closed_();

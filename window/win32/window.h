@@ -29,6 +29,9 @@ public:
     // Sets the child's colours into `dc` and returns its background brush,
     // or null for the desktop's own (WM_CTLCOLOR*).
     virtual HBRUSH colours(HDC) { return nullptr; }
+    // Puts the child where the design puts it, in its font, at the
+    // window's dpi.
+    virtual void lay_out() = 0;
 
 protected:
     friend class Window;
@@ -39,6 +42,7 @@ protected:
 // A label, an image or a line, drawn on the form's surface.
 class SurfacePeer : public Peer {
 public:
+    // Where the design puts it at the window's dpi.
     virtual RECT place() const = 0;
     virtual bool shown() const = 0;
     virtual void paint(HDC dc) = 0;
@@ -63,12 +67,13 @@ public:
 
     // For the peers.
     const design::Design& design() const { return design_; }
-    Look& look() { return look_; }
+    Look& look() { return *look_; }
     int pixels(int twips) const;
     RECT place(int left, int top, int width, int height) const;
-    // Makes the child window of `peer` where the design puts it, stacked
-    // in front of the children made before it, in the tab order at `tab`.
-    HWND make_child(ChildPeer& peer, const wchar_t* window_class, DWORD style, DWORD ex_style, RECT place, int tab);
+    // Makes the child window of `peer`, stacked in front of the children
+    // made before it, in the tab order at `tab`; it is placed with the
+    // window's layout.
+    HWND make_child(ChildPeer& peer, const wchar_t* window_class, DWORD style, DWORD ex_style, int tab);
     void add_surface(SurfacePeer& peer) { surface_.push_back(&peer); }
     void repaint(const RECT& r) { InvalidateRect(hwnd_, &r, TRUE); }
     // Before a child is hidden or disabled: the focus moves on from it.
@@ -80,6 +85,8 @@ public:
 
 private:
     void register_class();
+    void lay_out();
+    void rescale(int dpi, const RECT& suggested);
     static LRESULT CALLBACK form_proc(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK child_proc(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
@@ -93,7 +100,7 @@ private:
     const design::Design& design_;
     const std::wstring class_;
     HWND hwnd_ = nullptr;
-    Look look_;
+    std::unique_ptr<Look> look_;  // at the window's dpi
     std::function<void()> closed_;
     std::optional<Binding> binding_;
     std::vector<SurfacePeer*> surface_;          // in design order: later ones in front
