@@ -50,7 +50,8 @@ TEST(LongPlay, TenThousandMovesKeepMemoryAndOpenFilesFlat)
     closer.start(1);
 
     std::mt19937 chance(7);
-    long rss_warm = 0, files_warm = 0;
+    long files_warm = 0;
+    [[maybe_unused]] long rss_warm = 0;  // unread under AddressSanitizer
     for (int move = 0; move < 10'000; ++move) {
         if (form.go.caption() == "Go!") {
             QTest::mouseClick(widget("master"), Qt::LeftButton);
