@@ -107,7 +107,8 @@ private:
             return;
         auto* bitmap = dynamic_cast<const Bitmap*>(box->picture().get());
         if (bitmap)
-            page::picture(id_, bitmap->rgba.data(), bitmap->width, bitmap->height);
+            page::picture(id_, reinterpret_cast<const std::uint8_t*>(bitmap->rgba.data()), bitmap->width,
+                          bitmap->height);
         else
             page::picture(id_, nullptr, 0, 0);
     }
