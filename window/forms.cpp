@@ -1,5 +1,8 @@
 #include "forms.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <iomanip>
 #include <locale>
 #include <sstream>
@@ -77,6 +80,30 @@ bool is_decimal(std::string_view s)
     return i == s.size();
 }
 
+// A whole number of up to 15 digits, which a double holds exactly: every
+// number the game writes and reads.  These go by hand, not through the
+// streams, whose first use costs the page several milliseconds as it opens.
+constexpr std::size_t whole_digits = 15;
+
+bool is_whole(double value)
+{
+    // Minus zero keeps its sign through the streams.
+    return std::trunc(value) == value && std::fabs(value) < 1e15 && !(value == 0 && std::signbit(value));
+}
+
+bool read_whole(std::string_view s, double& value)
+{
+    const bool negative = !s.empty() && s.front() == '-';
+    const std::string_view digits = s.substr(negative ? 1 : 0);
+    if (digits.empty() || digits.size() > whole_digits || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
+    std::int64_t n = 0;
+    for (char c : digits)
+        n = n * 10 + (c - '0');
+    value = negative ? -double(n) : double(n);
+    return true;
+}
+
 double read_classic(const std::string& s)
 {
     std::istringstream in(s);
@@ -100,7 +127,9 @@ double Runtime::number(const std::string& text)
         s.remove_suffix(1);
     double value = 0;
     bool read = false;
-    if (is_decimal(s)) {
+    if (read_whole(s, value)) {
+        read = true;
+    } else if (is_decimal(s)) {
         std::istringstream in{std::string(s)};
         in.imbue(std::locale::classic());
         read = bool(in >> value);
@@ -114,6 +143,10 @@ double Runtime::number(const std::string& text)
 // same number: every whole number, however large, as its digits.
 std::string Runtime::text(double value)
 {
+    if (is_whole(value)) {
+        char digits[whole_digits + 2];
+        return std::string(digits, std::to_chars(digits, digits + sizeof digits, std::int64_t(value)).ptr);
+    }
     std::string e;
     for (int precision = 0; precision <= 16; ++precision) {
         std::ostringstream out;

@@ -1,8 +1,9 @@
 // The player's other hands on the page: the keys (Tab round the window,
 // Space and Enter on the focused button), the locked boxes, a touch
-// screen's taps, a dense screen's sharp pictures, and the close box.
+// screen's taps, a dense screen's sharp pictures and greyed caption, and
+// the close box.
 'use strict';
-const { SITE, PICTURES, fail, step, sleep, within, Game, readBmp, scenario } = require('./lib');
+const { SITE, PICTURES, HELP, fail, step, sleep, within, Game, readBmp, caption, notEmbossed, scenario } = require('./lib');
 const path = require('path');
 
 const focused = (g) => g.page.evaluate(() => document.activeElement.dataset.name || document.activeElement.id);
@@ -78,7 +79,7 @@ scenario(async (browser, serve) => {
   if (g.problems.length) fail(g.problems.join('\n'));
   await g.close();
 
-  step('on a screen of twice the density every picture pixel is a sharp 2 x 2 square');
+  step('on a screen of twice the density every picture pixel is a sharp 2 x 2 square, and Help greyed as on a plain one');
   g = await Game.open(browser, url, { scale: 2 });
   await g.started();
   await g.click(208, 36);
@@ -104,6 +105,8 @@ scenario(async (browser, serve) => {
     return null;
   });
   if (!sharp) fail('no cell shows the empty cell as sharp 2 x 2 squares');
+  const grey = notEmbossed(caption(await g.shot(), HELP));
+  if (grey) fail(`Help, disabled while the game runs, at twice the density: ${grey}`);
   if (g.problems.length) fail(g.problems.join('\n'));
   console.log(`input: sharp in cell ${sharp}`);
 });

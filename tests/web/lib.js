@@ -200,6 +200,36 @@ function cellsShowing(shot, picture) {
   return out;
 }
 
+// A button's caption inside its bevel, in a shot: the darkest channel of
+// its pixels, its lit (near-white) pixels, and how many of those have the
+// caption's dark ones a pixel up and to the left.  `place`: the button's
+// left, top, width and height.
+function caption(shot, [left, top, width, height]) {
+  const s = shot.scale, d = shot.png.data, w = shot.png.width;
+  const v = (px, py) => { const at = (py * w + px) * 4; return Math.min(d[at], d[at + 1], d[at + 2]); };
+  const c = { darkest: 255, lit: 0, litBelowRight: 0 };
+  for (let py = Math.round((shot.origin.y + top + 3) * s); py < Math.round((shot.origin.y + top + height - 3) * s); ++py)
+    for (let px = Math.round((shot.origin.x + left + 3) * s); px < Math.round((shot.origin.x + left + width - 3) * s); ++px) {
+      c.darkest = Math.min(c.darkest, v(px, py));
+      if (v(px, py) < 0xe0) continue;
+      c.lit++;
+      if (v(px - s, py - s) < 0xb0) c.litBelowRight++;
+    }
+  return c;
+}
+
+// Why a caption is not the classic scheme's disabled one, or null: the
+// text in grey over itself in white, a pixel right and down.  The edges
+// of the letters blend, so a few lit pixels may lie elsewhere.
+function notEmbossed(c) {
+  if (c.darkest < 0x80) return `a pixel of it is ${c.darkest}, darker than the grey`;
+  if (c.lit < 10) return `it has ${c.lit} white pixels`;
+  if (c.litBelowRight < 0.9 * c.lit) return `${c.lit - c.litBelowRight} of its ${c.lit} white pixels are not right and below the grey`;
+  return null;
+}
+
+const HELP = [32, 248, 57, 25];  // the Help button's place
+
 // The middle of cell n.
 const cellX = (n) => 24 + 40 * ((n - 1) % 3) + 20;
 const cellY = (n) => 16 + 40 * Math.floor((n - 1) / 3) + 20;
@@ -226,4 +256,7 @@ async function scenario(body) {
   process.exit(status);
 }
 
-module.exports = { WAIT, SITE, PICTURES, fail, step, sleep, within, siteCopy, serve, Game, readBmp, pixel, cellIs, cellsShowing, cellX, cellY, scenario };
+module.exports = {
+  WAIT, SITE, PICTURES, HELP, fail, step, sleep, within, siteCopy, serve, Game, readBmp, pixel, cellIs, cellsShowing, caption, notEmbossed,
+  cellX, cellY, scenario
+};

@@ -1,7 +1,7 @@
 // A newcomer's first game in the page: it opens idle, Go starts a game,
 // the Wuzzet shows up after a tick, Stop brings back the idle window.
 'use strict';
-const { SITE, PICTURES, fail, step, sleep, Game, readBmp, pixel, cellsShowing, scenario } = require('./lib');
+const { SITE, PICTURES, HELP, fail, step, sleep, Game, readBmp, pixel, cellsShowing, caption, notEmbossed, scenario } = require('./lib');
 const path = require('path');
 
 scenario(async (browser, serve) => {
@@ -26,10 +26,11 @@ scenario(async (browser, serve) => {
   ];
   for (const [what, x, y, colour] of look)
     if (pixel(s, x, y) !== colour) fail(`${what} at ${x},${y} is ${pixel(s, x, y)}, not ${colour}`);
+  if (caption(s, HELP).darkest >= 0x80) fail('Help\'s caption is not black while idle');
   const focused = await g.page.evaluate(() => document.activeElement.dataset.name);
   if (focused !== 'go') fail(`the focus is on ${focused}, not go`);
 
-  step('Go! asks Level 1, then the Wuzzet shows in one cell');
+  step('Go! asks Level 1, then the Wuzzet shows in one cell; Help is greyed meanwhile');
   await g.click(208, 36);
   await g.answer('Enter', 'Level 1');
   let n = null;
@@ -40,6 +41,8 @@ scenario(async (browser, serve) => {
   }
   if (!n) fail('no Wuzzet after a tick');
   if (cellsShowing(s, empty).length !== 8) fail('the other cells are not empty');
+  const grey = notEmbossed(caption(s, HELP));
+  if (grey) fail(`Help, disabled while the game runs: ${grey}`);
 
   step('Stop! tells game over and the score, then the window is idle again');
   await g.click(208, 36);

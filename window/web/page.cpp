@@ -17,9 +17,7 @@ EM_JS(void, js_editable, (int id), { Page.elements[id].readOnly = false; });
 EM_JS(void, js_picture, (int id, const std::uint8_t* rgba, int width, int height), {
     Page.picture(id, rgba, width, height);
 });
-EM_JS(void, js_art, (int id, const char* path, const char* type), {
-    Page.art(id, UTF8ToString(path), UTF8ToString(type));
-});
+EM_JS(void, js_art, (int id, const char* name), { Page.elements[id].src = Page.artwork[UTF8ToString(name)]; });
 EM_JS(void, js_frame, (const char* caption, int crosshair), { Page.frame(UTF8ToString(caption), !!crosshair); });
 EM_JS(void, js_show, (), { Page.show(); });
 EM_JS(double, js_now, (), { return Page.now(); });
@@ -44,7 +42,7 @@ void enabled(int id, bool on) { js_enabled(id, on); }
 void checked(int id, bool on) { js_checked(id, on); }
 void editable(int id) { js_editable(id); }
 void picture(int id, const std::uint8_t* rgba, int width, int height) { js_picture(id, rgba, width, height); }
-void art(int id, const char* path, const char* type) { js_art(id, path, type); }
+void art(int id, const char* name) { js_art(id, name); }
 void frame(const std::string& caption, bool crosshair) { js_frame(caption.c_str(), crosshair); }
 void show() { js_show(); }
 double now() { return js_now(); }

@@ -25,8 +25,8 @@ void checked(int id, bool on);
 void editable(int id);
 // `rgba`: width x height pixels, top row first, 4 bytes each.
 void picture(int id, const std::uint8_t* rgba, int width, int height);
-// An image from one of the program's own files, of that MIME type.
-void art(int id, const char* path, const char* type);
+// An image of the art the program carries, by its name.
+void art(int id, const char* name);
 
 // The window's frame around #Form1, with its title; `crosshair`: the
 // pointer over the window's own surface.

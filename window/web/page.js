@@ -84,14 +84,28 @@ var Page = {
     '....HHHH....'
   ],
   dotRows: ['.XX.', 'XXXX', 'XXXX', '.XX.'],
-  // Pixel art as a picture of squares, sharp at any density.
+  // Pixel art as a little picture of its own bytes, scaled by whole
+  // pixels on dense screens; a picture costs no document, as a drawing
+  // would.  A 32-bit bitmap with its alpha, the bottom row first.
   paint: function (rows, colours, at) {
-    var rects = '';
+    var size = 12, head = 14 + 108, bytes = new Uint8Array(head + size * size * 4), v = new DataView(bytes.buffer);
+    bytes.set([0x42, 0x4d]);
+    v.setUint32(2, bytes.length, true);
+    v.setUint32(10, head, true);
+    v.setUint32(14, 108, true);
+    v.setInt32(18, size, true);
+    v.setInt32(22, size, true);
+    v.setUint16(26, 1, true);
+    v.setUint16(28, 32, true);
+    v.setUint32(30, 3, true);  // its own masks of red, green, blue and alpha:
+    [0xff0000, 0xff00, 0xff, 0xff000000].forEach(function (mask, i) { v.setUint32(54 + 4 * i, mask, true); });
+    v.setUint32(70, 0x73524742, true);  // in sRGB
     rows.forEach(function (row, y) {
       for (var x = 0; x < row.length; ++x)
-        if (row[x] !== '.') rects += '<rect x="' + (at + x) + '" y="' + (at + y) + '" width="1" height="1" fill="' + colours[row[x]] + '"/>';
+        if (row[x] !== '.')
+          v.setUint32(head + ((size - 1 - at - y) * size + at + x) * 4, 0xff000000 | parseInt(colours[row[x]].slice(1), 16), true);
     });
-    return 'url("data:image/svg+xml,' + encodeURIComponent('<svg xmlns="http://www.w3.org/2000/svg" width="12" height="12" shape-rendering="crispEdges">' + rects + '</svg>') + '")';
+    return 'url(data:image/bmp;base64,' + btoa(String.fromCharCode.apply(null, bytes)) + ')';
   },
   // The marks of the four states, as the style of every option button.
   optionStyle: function () {
@@ -122,6 +136,7 @@ var Page = {
     var el = Page.elements[id], focused = document.activeElement === el;
     el.hidden = !on;
     if (focused && !on) Page.moveOn(el);
+    if (on && el.unseen !== undefined && !Page.form.hidden) Page.draw(el);
   },
 
   // A disabled control takes no input and no focus.
@@ -145,24 +160,23 @@ var Page = {
   checked: function (id, on) { Page.elements[id].setAttribute('aria-checked', on ? 'true' : 'false'); },
 
   // The picture at its own size, one picture pixel to one CSS pixel, from
-  // the box's top-left corner; the box clips it.
+  // the box's top-left corner; the box clips it.  A hidden box, or any box
+  // before the window opens, keeps it to draw as it is shown: the window
+  // opens with its cells hidden.
   picture: function (id, pixels, width, height) {
-    var c = Page.elements[id].firstChild;
-    if (!width) { c.width = c.height = 0; return; }
-    c.width = width;
-    c.height = height;
-    c.style.width = width + 'px';
-    c.style.height = height + 'px';
-    var data = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4).slice(), width, height);
-    c.getContext('2d').putImageData(data, 0, 0);
+    var el = Page.elements[id];
+    el.unseen = width ? new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4).slice(), width, height) : null;
+    if (!el.hidden && !Page.form.hidden) Page.draw(el);
   },
-
-  // The art the program carries, from its own files; one address for
-  // each, however many images show it.
-  arts: {},
-  art: function (id, path, type) {
-    if (!Page.arts[path]) Page.arts[path] = URL.createObjectURL(new Blob([FS.readFile(path)], { type: type }));
-    Page.elements[id].src = Page.arts[path];
+  draw: function (el) {
+    var c = el.firstChild, data = el.unseen;
+    el.unseen = undefined;
+    if (!data) { c.width = c.height = 0; return; }
+    c.width = data.width;
+    c.height = data.height;
+    c.style.width = data.width + 'px';
+    c.style.height = data.height + 'px';
+    c.getContext('2d').putImageData(data, 0, 0);
   },
 
   now: function () { return performance.now(); },
@@ -247,6 +261,7 @@ var Page = {
   // order that can take it.
   show: function () {
     Page.form.hidden = false;
+    Page.elements.forEach(function (el) { if (el.unseen !== undefined && !el.hidden) Page.draw(el); });
     var first = Page.tabOrder()[0];
     if (first) first.focus();
     document.documentElement.dataset.state = 'running';
@@ -356,15 +371,9 @@ var Page = {
   }
 };
 
-// The three pictures come from the site's folder into the game's working
-// folder as the page starts; the program reads them from there on every
-// load.  A file the site lacks is simply not there.  Fetched while the
-// program itself loads.
-Page.pictures = ['nowuzzet.bmp', 'wuzzet.bmp', 'win.bmp'].map(function (name) {
-  return fetch(name, { cache: 'no-cache' }).then(function (r) {
-    return r.ok ? r.arrayBuffer() : null;
-  }, function () { return null; }).then(function (bytes) { return { name: name, bytes: bytes }; });
-});
+// The three pictures, fetched from the site's folder by the page's head,
+// go into the game's working folder as the program starts; it reads them
+// from there on every load.
 (Module['preRun'] = Module['preRun'] || []).push(function () {
   Page.form = document.getElementById('Form1');
   Page.listen();
@@ -372,11 +381,17 @@ Page.pictures = ['nowuzzet.bmp', 'wuzzet.bmp', 'win.bmp'].map(function (name) {
   FS.chdir('/site');
   addRunDependency('pictures');
   var fonts = document.fonts ? document.fonts.ready : Promise.resolve();
-  Promise.all(Page.pictures.concat([fonts])).then(function (files) {
+  Promise.all(Module['pictures'].concat([fonts])).then(function (files) {
     files.forEach(function (f) { if (f && f.bytes) FS.writeFile(f.name, new Uint8Array(f.bytes)); });
     removeRunDependency('pictures');
   });
 });
+
+// The program's code, compiled as it came in.
+Module['instantiateWasm'] = function (imports, done) {
+  Module['compiled'].then(function (code) { return WebAssembly.instantiate(code, imports); }).then(done);
+  return {};
+};
 
 // The program starts once its pictures are in, and its end comes here.
 Module['noInitialRun'] = true;

@@ -30,15 +30,11 @@ std::shared_ptr<const Bitmap> read_bitmap(const std::string& file, std::string& 
     Raster raster;
     if (!load_bmp(file, raster, error))
         return nullptr;
-    std::vector<std::uint8_t> rgba(raster.pixels.size() * 4);
-    for (std::size_t i = 0; i < raster.pixels.size(); ++i) {
-        const std::uint32_t p = raster.pixels[i];
-        rgba[4 * i] = std::uint8_t(p >> 16);
-        rgba[4 * i + 1] = std::uint8_t(p >> 8);
-        rgba[4 * i + 2] = std::uint8_t(p);
-        rgba[4 * i + 3] = 255;
-    }
-    return std::make_shared<const Bitmap>(file, raster.width, raster.height, std::move(rgba));
+    // 0x00RRGGBB to the bytes red, green, blue, opaque: the page's memory
+    // is little-endian.
+    for (std::uint32_t& p : raster.pixels)
+        p = 0xFF000000 | (p & 0xFF) << 16 | (p & 0xFF00) | (p >> 16 & 0xFF);
+    return std::make_shared<const Bitmap>(file, raster.width, raster.height, std::move(raster.pixels));
 }
 
 }  // namespace forms::web

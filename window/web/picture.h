@@ -12,12 +12,14 @@ namespace forms::web {
 
 class Bitmap : public forms::Image {
 public:
-    Bitmap(std::string file, int width, int height, std::vector<std::uint8_t> rgba)
+    Bitmap(std::string file, int width, int height, std::vector<std::uint32_t> rgba)
         : forms::Image(std::move(file)), width(width), height(height), rgba(std::move(rgba))
     {
     }
     const int width, height;
-    const std::vector<std::uint8_t> rgba;  // 4 bytes a pixel, top row first
+    // A pixel a word, top row first, its bytes in memory red, green, blue
+    // and alpha, as the page's canvas takes them.
+    const std::vector<std::uint32_t> rgba;
 };
 
 // Reads `file` from the working folder in the page's file system.  On

@@ -57,9 +57,9 @@ void make(int id, const Control& c, const design::Control& d, const design::Desi
         if (d.border == 1)
             page::style(id, "border:1px solid " + css_colour(design::window_text) + ";");
         if (d.picture == design::Art::startup)
-            page::art(id, "/art/startup.bmp", "image/bmp");
+            page::art(id, "startup");
         else if (d.picture == design::Art::heart)
-            page::art(id, "/art/heart.ico", "image/x-icon");
+            page::art(id, "heart");
         return;
     }
     if (d.kind == Kind::text_box && !d.locked)
@@ -107,7 +107,8 @@ private:
             return;
         auto* bitmap = dynamic_cast<const Bitmap*>(box->picture().get());
         if (bitmap)
-            page::picture(id_, bitmap->rgba.data(), bitmap->width, bitmap->height);
+            page::picture(id_, reinterpret_cast<const std::uint8_t*>(bitmap->rgba.data()), bitmap->width,
+                          bitmap->height);
         else
             page::picture(id_, nullptr, 0, 0);
     }

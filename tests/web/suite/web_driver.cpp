@@ -195,9 +195,9 @@ Painted WebDriver::painted(const forms::Image& picture)
 {
     const auto& bitmap = dynamic_cast<const forms::web::Bitmap&>(picture);
     Painted p{bitmap.width, bitmap.height, {}};
-    for (std::size_t i = 0; i < bitmap.rgba.size(); i += 4)
-        p.pixels.push_back(std::uint32_t(bitmap.rgba[i + 3]) << 24 | bitmap.rgba[i] << 16 | bitmap.rgba[i + 1] << 8 |
-                           bitmap.rgba[i + 2]);
+    // Each word's bytes are red, green, blue and alpha.
+    for (std::uint32_t w : bitmap.rgba)
+        p.pixels.push_back((w & 0xFF000000) | (w & 0xFF) << 16 | (w & 0xFF00) | (w >> 16 & 0xFF));
     return p;
 }
 
