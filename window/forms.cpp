@@ -1,11 +1,12 @@
 #include "forms.h"
 
+#include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
-#include <iomanip>
-#include <locale>
-#include <sstream>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 namespace forms {
@@ -81,13 +82,13 @@ bool is_decimal(std::string_view s)
 }
 
 // A whole number of up to 15 digits, which a double holds exactly: every
-// number the game writes and reads.  These go by hand, not through the
-// streams, whose first use costs the page several milliseconds as it opens.
+// number the game writes and reads.  These go by hand, not through the C
+// library's formatting, whose first use costs the page milliseconds as it opens.
 constexpr std::size_t whole_digits = 15;
 
 bool is_whole(double value)
 {
-    // Minus zero keeps its sign through the streams.
+    // Minus zero keeps its sign, written as a decimal.
     return std::trunc(value) == value && std::fabs(value) < 1e15 && !(value == 0 && std::signbit(value));
 }
 
@@ -104,20 +105,30 @@ bool read_whole(std::string_view s, double& value)
     return true;
 }
 
-double read_classic(const std::string& s)
+// The C library's decimals, the point of the player's locale (a comma in
+// many, as the desktop toolkit sets it) turned back into a point: the
+// streams' classic locale would cost the page a third of its code.
+char locale_point() { return *std::localeconv()->decimal_point; }
+
+double read_decimal(std::string s)
 {
-    std::istringstream in(s);
-    in.imbue(std::locale::classic());
-    double value = 0;
-    in >> value;
-    return value;
+    std::replace(s.begin(), s.end(), '.', locale_point());
+    return std::strtod(s.c_str(), nullptr);
+}
+
+std::string scientific(double value, int precision)
+{
+    char s[32];
+    std::string e(s, std::size_t(std::snprintf(s, sizeof s, "%.*e", precision, value)));
+    std::replace(e.begin(), e.end(), locale_point(), '.');
+    return e;
 }
 
 }  // namespace
 
-// Streams in the classic locale, not std::from_chars and std::to_chars:
-// the browser's C++ library has no floating-point ones, and the point
-// stays a point whatever the player's locale.
+// Not std::from_chars and std::to_chars: the browser's C++ library has no
+// floating-point ones.  The point stays a point whatever the player's
+// locale.
 double Runtime::number(const std::string& text)
 {
     std::string_view s(text);
@@ -130,9 +141,9 @@ double Runtime::number(const std::string& text)
     if (read_whole(s, value)) {
         read = true;
     } else if (is_decimal(s)) {
-        std::istringstream in{std::string(s)};
-        in.imbue(std::locale::classic());
-        read = bool(in >> value);
+        // Too large for a double is no number.
+        value = read_decimal(std::string(s));
+        read = !std::isinf(value);
     }
     if (!read)
         error("\"" + text + "\" is not a number");
@@ -149,11 +160,8 @@ std::string Runtime::text(double value)
     }
     std::string e;
     for (int precision = 0; precision <= 16; ++precision) {
-        std::ostringstream out;
-        out.imbue(std::locale::classic());
-        out << std::scientific << std::setprecision(precision) << value;
-        e = out.str();
-        if (read_classic(e) == value)
+        e = scientific(value, precision);
+        if (read_decimal(e) == value)
             break;
     }
     // [-]d[.ddd]e[+-]xx, written out with the point in its place.

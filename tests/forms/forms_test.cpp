@@ -35,7 +35,8 @@ TEST(NumberText, DecimalTextReadsAsItsValue)
 TEST(NumberText, TextThatIsNoNumberIsARunTimeError)
 {
     fake::Runtime rt;
-    for (const char* text : {"", " ", "abc", "12abc", "1,000", "0x10", "-", ".", "1e", "1e+", "1.2.3", "inf", "nan", "1 2"}) {
+    for (const char* text : {"", " ", "abc", "12abc", "1,000", "0x10", "-", ".", "1e", "1e+", "1.2.3", "inf", "nan", "1 2",
+                             "1e400", "-1.5e999"}) {
         try {
             rt.number(text);
             ADD_FAILURE() << '"' << text << "\" read as a number";

@@ -13,20 +13,26 @@ namespace forms::web::page {
 // The kinds of element the page makes; a timer has none.
 enum class Element { button, option, text, picture, label, image, line };
 
+// What an element shows from the start: made whole in one call, as the
+// window opens with some forty of them.
+struct Made {
+    std::string css;  // colours, font, border
+    std::string text;
+    bool enabled = true, shown = true, checked = false;
+    bool editable = false;      // a text box the player may type into
+    const char* art = nullptr;  // an image of the art the program carries, by its name
+};
+
 // In front of every element made before it.  `tab` is the place in the
 // tab order, -1 for an element that never takes the focus.
-void make(int id, Element kind, const std::string& name, int left, int top, int width, int height, int tab);
-void style(int id, const std::string& css);
+void make(int id, Element kind, const std::string& name, int left, int top, int width, int height, int tab,
+          const Made& made);
 void text(int id, const std::string& text);
 void shown(int id, bool on);
 void enabled(int id, bool on);
 void checked(int id, bool on);
-// A text box the player may type into; made locked.
-void editable(int id);
 // `rgba`: width x height pixels, top row first, 4 bytes each.
 void picture(int id, const std::uint8_t* rgba, int width, int height);
-// An image of the art the program carries, by its name.
-void art(int id, const char* name);
 
 // The window's frame around #Form1, with its title; `crosshair`: the
 // pointer over the window's own surface.

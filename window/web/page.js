@@ -25,23 +25,21 @@ var Page = {
     }
   },
 
-  // kind: as the program numbers them (see page.h).
-  make: function (id, kind, name, left, top, width, height, tab) {
+  // kind: as the program numbers them (see page.h); the element comes
+  // whole, with its style, words and state, into #Form1.  flags: 1
+  // enabled, 2 shown, 4 checked, 8 editable; art: the name of its picture.
+  make: function (id, kind, name, left, top, width, height, tab, css, text, flags, art) {
     var tag = ['button', 'div', 'input', 'div', 'div', 'img', 'div'][kind];
     var el = document.createElement(tag);
     el.className = ['button', 'option', 'text', 'picture', 'label', 'image', 'line'][kind];
     el.dataset.name = name;
     el.dataset.id = id;
-    var s = el.style;
-    s.left = left + 'px';
-    s.top = top + 'px';
-    s.width = width + 'px';
-    s.height = height + 'px';
+    el.style.cssText = 'left:' + left + 'px;top:' + top + 'px;width:' + width + 'px;height:' + height + 'px;' + css;
     if (tab >= 0) el.tabIndex = el.dataset.tab = tab + 1;
     if (kind === 0) el.type = 'button';
     if (kind === 1) {
       el.setAttribute('role', 'radio');
-      el.setAttribute('aria-checked', 'false');
+      el.setAttribute('aria-checked', flags & 4 ? 'true' : 'false');
       if (!Page.marked) Page.optionStyle();
       var mark = document.createElement('span');
       mark.className = 'mark';
@@ -49,13 +47,23 @@ var Page = {
       el.appendChild(document.createElement('span'));
     }
     if (kind === 2) {
-      el.readOnly = true;
+      el.readOnly = !(flags & 8);
       el.spellcheck = false;
       el.addEventListener('input', function () { Page.typed(id, el.value); });
     }
-    if (kind === 3) el.appendChild(document.createElement('canvas'));
-    if (kind === 5) el.alt = '';
+    if (kind === 3) {
+      var canvas = document.createElement('canvas');
+      canvas.width = canvas.height = 0;
+      el.appendChild(canvas);
+    }
+    if (kind === 5) {
+      el.alt = '';
+      if (art) el.src = Page.artwork[art];
+    }
     Page.elements[id] = el;
+    if (text || kind === 0) Page.text(id, text);
+    if (!(flags & 1)) Page.enabled(id, false);
+    el.hidden = !(flags & 2);
     Page.form.appendChild(el);
   },
 
@@ -121,8 +129,6 @@ var Page = {
     document.head.appendChild(sheet);
     Page.marked = true;
   },
-
-  style: function (id, css) { Page.elements[id].style.cssText += css; },
 
   text: function (id, text) {
     var el = Page.elements[id];

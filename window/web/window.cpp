@@ -40,50 +40,89 @@ std::string element_name(const Control& c)
     return c.index() < 0 ? c.name() : c.name() + "(" + std::to_string(c.index()) + ")";
 }
 
-// The element where the design puts it, in its font and colours.
-void make(int id, const Control& c, const design::Control& d, const design::Design& design)
+// The words a control shows: its caption, or a text box's text.
+std::string words(const Control& c)
 {
+    if (auto* b = dynamic_cast<const CommandButton*>(&c))
+        return b->caption();
+    if (auto* o = dynamic_cast<const OptionButton*>(&c))
+        return o->caption();
+    if (auto* l = dynamic_cast<const Label*>(&c))
+        return l->caption();
+    if (auto* t = dynamic_cast<const TextBox*>(&c))
+        return t->text();
+    return {};
+}
+
+bool checked(const Control& c)
+{
+    auto* o = dynamic_cast<const OptionButton*>(&c);
+    return o && o->value();
+}
+
+// The element where the design puts it, in its font and colours, showing
+// the control as it is.
+page::Made make(int id, const Control& c, const design::Control& d, const design::Design& design)
+{
+    page::Made made;
+    made.text = words(c);
+    made.enabled = c.enabled();
+    made.shown = c.visible();
+    made.checked = checked(c);
     if (d.kind == Kind::line) {
         // Level or upright, one pixel across, both ends drawn.
         const int x = pixels(std::min(d.x1, d.x2)), y = pixels(std::min(d.y1, d.y2));
+        made.css = "background:" + css_colour(design::fore(d)) + ";";
         page::make(id, Element::line, element_name(c), x, y, pixels(std::max(d.x1, d.x2)) - x + 1,
-                   pixels(std::max(d.y1, d.y2)) - y + 1, -1);
-        page::style(id, "background:" + css_colour(design::fore(d)) + ";");
-        return;
+                   pixels(std::max(d.y1, d.y2)) - y + 1, -1, made);
+        return made;
     }
-    page::make(id, element(d.kind), element_name(c), pixels(d.left), pixels(d.top), pixels(d.width),
-               pixels(d.height), takes_focus(d.kind) ? d.tab : -1);
     if (d.kind == Kind::image) {
         if (d.border == 1)
-            page::style(id, "border:1px solid " + css_colour(design::window_text) + ";");
+            made.css = "border:1px solid " + css_colour(design::window_text) + ";";
         if (d.picture == design::Art::startup)
-            page::art(id, "startup");
+            made.art = "startup";
         else if (d.picture == design::Art::heart)
-            page::art(id, "heart");
-        return;
+            made.art = "heart";
+    } else {
+        made.editable = d.kind == Kind::text_box && !d.locked;
+        made.css = "background:" + css_colour(design::back(d)) + ";color:" + css_colour(design::fore(d)) +
+                   ";font:" + css_font(design, d.font) + ";";
     }
-    if (d.kind == Kind::text_box && !d.locked)
-        page::editable(id);
-    page::style(id, "background:" + css_colour(design::back(d)) + ";color:" + css_colour(design::fore(d)) +
-                        ";font:" + css_font(design, d.font) + ";");
+    page::make(id, element(d.kind), element_name(c), pixels(d.left), pixels(d.top), pixels(d.width),
+               pixels(d.height), takes_focus(d.kind) ? d.tab : -1, made);
+    return made;
 }
 
+// Tells the page what changed; what it shows already, as made or as last
+// told, costs no call.
 class ElementPeer : public Peer {
 public:
-    ElementPeer(int id, const Control& c) : id_(id), control_(c) {}
+    ElementPeer(int id, const Control& c, const page::Made& made)
+        : id_(id), control_(c), text_(made.text), enabled_(made.enabled), shown_(made.shown), checked_(made.checked)
+    {
+    }
     void changed(Property p) override
     {
         switch (p) {
-        case Property::enabled: page::enabled(id_, control_.enabled()); break;
-        case Property::visible: page::shown(id_, control_.visible()); break;
-        case Property::caption: caption(); break;
-        case Property::value:
-            if (auto* o = dynamic_cast<const OptionButton*>(&control_))
-                page::checked(id_, o->value());
+        case Property::enabled:
+            if (control_.enabled() != enabled_)
+                page::enabled(id_, enabled_ = control_.enabled());
             break;
+        case Property::visible:
+            if (control_.visible() != shown_)
+                page::shown(id_, shown_ = control_.visible());
+            break;
+        case Property::caption:
         case Property::text:
-            if (auto* t = dynamic_cast<const TextBox*>(&control_))
-                page::text(id_, t->text());
+            if (std::string w = words(control_); w != text_) {
+                text_ = std::move(w);
+                page::text(id_, text_);
+            }
+            break;
+        case Property::value:
+            if (checked(control_) != checked_)
+                page::checked(id_, checked_ = checked(control_));
             break;
         case Property::picture: picture(); break;
         case Property::interval: break;
@@ -91,15 +130,6 @@ public:
     }
 
 private:
-    void caption()
-    {
-        if (auto* b = dynamic_cast<const CommandButton*>(&control_))
-            page::text(id_, b->caption());
-        else if (auto* o = dynamic_cast<const OptionButton*>(&control_))
-            page::text(id_, o->caption());
-        else if (auto* l = dynamic_cast<const Label*>(&control_))
-            page::text(id_, l->caption());
-    }
     void picture()
     {
         auto* box = dynamic_cast<const PictureBox*>(&control_);
@@ -109,12 +139,16 @@ private:
         if (bitmap)
             page::picture(id_, reinterpret_cast<const std::uint8_t*>(bitmap->rgba.data()), bitmap->width,
                           bitmap->height);
-        else
+        else if (pictured_)
             page::picture(id_, nullptr, 0, 0);
+        pictured_ = bitmap;
     }
 
     int id_;
     const Control& control_;
+    std::string text_;
+    bool enabled_, shown_, checked_;
+    bool pictured_ = false;  // the page shows a picture in the box
 };
 
 }  // namespace
@@ -125,12 +159,12 @@ Window::Window(Form& form, DesktopRuntime& rt)
     page::frame(design.window.caption, design.window.pointer == design::Pointer::crosshair);
     auto shown = [&](auto& control, const design::Control& d) -> std::unique_ptr<Peer> {
         const int id = int(elements_.size());
-        make(id, control, d, design);
+        const page::Made made = make(id, control, d, design);
         std::unique_ptr<Clicks> clicks;
         if constexpr (std::is_base_of_v<Clickable, std::remove_reference_t<decltype(control)>>)
             clicks = std::make_unique<Clicks>(control);
         elements_.push_back({&control, std::move(clicks)});
-        return std::make_unique<ElementPeer>(id, control);
+        return std::make_unique<ElementPeer>(id, control, made);
     };
     auto clock = [&](std::function<void()> expired) -> std::unique_ptr<Clock> {
         auto c = std::make_unique<PageClock>(int(clocks_.size()), std::move(expired));
