@@ -22,6 +22,7 @@ case "${1:-}" in
         xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
         weston qt6-wayland
         desktop-file-utils appstream dpkg-dev file fontconfig
+        locales
       ) ;;
   bench) packages=(libbenchmark-dev libxdamage-dev) ;;
   fuzz) packages=(clang libclang-rt-14-dev) ;;

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <set>
+#include <string>
 
 TEST(NumberText, NumbersArePlainDigitsNeverAnExponent)
 {
@@ -30,6 +34,32 @@ TEST(NumberText, DecimalTextReadsAsItsValue)
     };
     for (auto [text, value] : cases)
         EXPECT_EQ(rt.number(text), value) << text;
+}
+
+// The desktop toolkit sets the player's locale for the whole program, and
+// in many the decimal point is a comma: the game's numbers keep a point.
+TEST(NumberText, ThePointStaysAPointInACommaLocale)
+{
+    const std::string folder = testing::TempDir() + "comma-locale";
+    std::filesystem::create_directories(folder);
+    const std::string make = "localedef -i de_DE -f UTF-8 " + folder + "/de_DE.UTF-8 >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0)
+        GTEST_SKIP() << "no locale with a decimal comma can be made here (localedef, de_DE)";
+    setenv("LOCPATH", folder.c_str(), 1);
+    const std::string was = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr);
+    ASSERT_EQ(*std::localeconv()->decimal_point, ',');
+
+    fake::Runtime rt;
+    EXPECT_EQ(forms::Runtime::text(2.5), "2.5");
+    EXPECT_EQ(forms::Runtime::text(1.0 / 3), "0.3333333333333333");
+    EXPECT_EQ(forms::Runtime::text(1e-7), "0.0000001");
+    EXPECT_EQ(rt.number("2.5"), 2.5);
+    EXPECT_EQ(rt.number("1.25E-3"), 1.25e-3);
+    EXPECT_THROW(rt.number("2,5"), fake::Ended);
+
+    std::setlocale(LC_NUMERIC, was.c_str());
+    unsetenv("LOCPATH");
 }
 
 TEST(NumberText, TextThatIsNoNumberIsARunTimeError)
