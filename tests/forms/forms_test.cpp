@@ -36,8 +36,10 @@ TEST(NumberText, DecimalTextReadsAsItsValue)
         EXPECT_EQ(rt.number(text), value) << text;
 }
 
+#ifndef _WIN32
 // The desktop toolkit sets the player's locale for the whole program, and
 // in many the decimal point is a comma: the game's numbers keep a point.
+// The locale is made by the C library's own tool, which Windows lacks.
 TEST(NumberText, ThePointStaysAPointInACommaLocale)
 {
     const std::string folder = testing::TempDir() + "comma-locale";
@@ -61,6 +63,7 @@ TEST(NumberText, ThePointStaysAPointInACommaLocale)
     std::setlocale(LC_NUMERIC, was.c_str());
     unsetenv("LOCPATH");
 }
+#endif
 
 TEST(NumberText, TextThatIsNoNumberIsARunTimeError)
 {
