@@ -48,8 +48,9 @@ const types = {
   '.bmp': 'image/bmp', '.ico': 'image/x-icon', '.woff2': 'font/woff2'
 };
 
-// A static file server on 127.0.0.1, as any would serve the site.
-function serve(dir) {
+// A static file server on 127.0.0.1, as any would serve the site; `as`
+// gives some files another type, as some servers do.
+function serve(dir, as = {}) {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(dir, name.endsWith('/') ? name + 'index.html' : name);
@@ -59,7 +60,8 @@ function serve(dir) {
         res.end('not found');
         return;
       }
-      res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
+      const type = as[path.extname(file)] || types[path.extname(file)] || 'application/octet-stream';
+      res.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-store' });
       res.end(data);
     });
   });
@@ -241,8 +243,8 @@ async function scenario(body) {
   const servers = [];
   try {
     b = await browser();
-    await body(b, async (dir) => {
-      const s = await serve(dir);
+    await body(b, async (dir, as) => {
+      const s = await serve(dir, as);
       servers.push(s);
       return s.url;
     });

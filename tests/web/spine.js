@@ -53,5 +53,13 @@ scenario(async (browser, serve) => {
   if (cellsShowing(s, empty).length) fail('cells still shown after Stop');
   if (await g.state() !== 'running') fail('the game ended');
   if (g.problems.length) fail(g.problems.join('\n'));
+  await g.close();
+
+  step('a server that calls the code a mere stream of bytes still starts the game');
+  const plain = await Game.open(browser, await serve(SITE, { '.wasm': 'application/octet-stream' }));
+  await plain.started();
+  if (!await plain.noBox()) fail('a box is open at start');
+  if (plain.problems.length) fail(plain.problems.join('\n'));
+  await plain.close();
   console.log(`spine: the Wuzzet was in cell ${n}`);
 });
