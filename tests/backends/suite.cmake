@@ -1,0 +1,11 @@
+# The conformance suite's sources, which every backend's test build lists
+# from here: what a driver builds on, the tests that open a window, and
+# the picture tests, which open none.
+set(suite_dir ${CMAKE_CURRENT_LIST_DIR})
+set(suite_support backend.cpp design_form.cpp bmp_maker.cpp)
+set(suite_window_tests exit_test.cpp frame_test.cpp input_test.cpp msgbox_test.cpp properties_test.cpp
+  timer_test.cpp window_test.cpp)
+set(suite_picture_tests picture_test.cpp picture_table_test.cpp corpus_test.cpp)
+foreach(part suite_support suite_window_tests suite_picture_tests)
+  list(TRANSFORM ${part} PREPEND ${suite_dir}/)
+endforeach()

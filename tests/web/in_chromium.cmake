@@ -1,0 +1,27 @@
+# The game in a web page, built into build-web/ on the way, in headless
+# Chromium: the real-window scenarios through real input events, the
+# page's own keys, touch, density and timer, and the conformance suite.
+# Skipped where emscripten or Chromium cannot be installed.  One at a time:
+# their pace is the test's, and a loaded machine would miss the Wuzzet.
+function(add_web_test name)
+  add_test(NAME ${name} COMMAND ${CMAKE_CURRENT_LIST_DIR}/run.sh ${ARGN})
+  set_tests_properties(${name} PROPERTIES LABELS web TIMEOUT 900 SKIP_RETURN_CODE 77 RESOURCE_LOCK browser)
+endfunction()
+add_web_test(web_spine spine)
+add_web_test(web_play play)
+add_web_test(web_input input)
+add_web_test(web_timer timer)
+foreach(picture nowuzzet wuzzet win)
+  add_web_test(web_bad_${picture} bad_pictures ${picture}.bmp)
+endforeach()
+# The conformance suite by its groups of tests, and all of it again on a
+# screen of twice the density.
+foreach(group
+    timer:TimerTest.* mouse:Mouse/DeliveryTest.* window:Backend.* opening:Unopened.* focus:Focus.*
+    boxes:Keys/AnswerTest.* properties:Properties/MirrorTest.* shots:WindowShot.*
+    pictures:PictureFolder.*:Files/FailureTest.* picture_table:*/PictureTable.*)
+  string(REGEX REPLACE ":.*" "" name ${group})
+  string(REGEX REPLACE "^[a-z_]+:" "" filter ${group})
+  add_web_test(web_suite_${name} suite ${filter})
+endforeach()
+add_web_test(web_suite_scale2 suite * 2)
