@@ -1,5 +1,7 @@
 #include "desktop_runtime.h"
 
+#include "timer_rule.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,7 +26,9 @@ int DesktopRuntime::msgbox(const std::string& prompt, Buttons buttons)
 {
     ++boxes_open_;
     int answer = show_box(prompt, buttons, false);
-    --boxes_open_;
+    if (--boxes_open_ == 0)
+        for (TimerPeer* timer : timers_)
+            timer->boxes_closed();
     return answer;
 }
 

@@ -8,7 +8,11 @@
 #include "forms.h"
 #include "generator.h"
 
+#include <vector>
+
 namespace forms {
+
+class TimerPeer;
 
 class DesktopRuntime : public Runtime {
 public:
@@ -36,6 +40,9 @@ public:
     // While a box is open: the game's procedures are not written to be
     // entered again while one of them waits on a box, so ticks are dropped.
     bool ticks_held() const { return boxes_open_ > 0; }
+    // The timers, told when the last open box closes (timer_rule.h).
+    void watch(TimerPeer& timer) { timers_.push_back(&timer); }
+    void unwatch(TimerPeer& timer) { std::erase(timers_, &timer); }
 
     const design::Design& design() const { return design_; }
 
@@ -61,6 +68,7 @@ private:
     const design::Design& design_;
     Generator generator_;
     int boxes_open_ = 0;
+    std::vector<TimerPeer*> timers_;
 };
 
 }  // namespace forms

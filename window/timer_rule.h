@@ -1,11 +1,14 @@
 // The game's timer, the same on every backend, over the backend's clock.
 //
-// While the timer is enabled with an interval above 0 its clock runs and
-// each expiry is a tick.  A new interval starts the count afresh; setting
-// Enabled to what it was leaves the count running; disabling stops it; an
-// interval of 0 never ticks, as with the design's kind of timer, rather
-// than without pause.  Ticks are dropped while a message box is open.  A
-// clock the desktop cannot give is a run-time error.
+// While the timer is enabled with an interval above 0 it ticks at every
+// deadline, each an interval after the one before whatever a tick took,
+// so the pace does not drift.  A new interval starts the count afresh;
+// setting Enabled to what it was leaves the count running; disabling
+// stops it; an interval of 0 never ticks, as with the design's kind of
+// timer, rather than without pause.  After a stall of the event loop one
+// tick comes, then the pace again, not a burst.  No tick comes for a
+// deadline that passes while a message box is open.  A clock the desktop
+// cannot give is a run-time error.
 #pragma once
 
 #include "desktop_runtime.h"
@@ -16,36 +19,49 @@
 
 namespace forms {
 
-// A backend's periodic wake-up on the user-interface thread, the most
-// precise it has.  Single-threaded and asynchronous: an expiry is a call
-// from the event loop, never from inside start() or stop().
+// A backend's clock on the user-interface thread: it tells the time and
+// wakes the timer at a deadline, the most precise it can; the rule above
+// is the timer's.  Single-threaded and asynchronous: a wake-up is a call
+// from the event loop, never from inside wake_at() or cancel().
 class Clock {
 public:
     virtual ~Clock() = default;
-    // Expires every `ms` (> 0) milliseconds counted from now, afresh even
-    // when running.  After a stall of the event loop it expires once, not
-    // once for every beat it missed.  False where the desktop gives no
-    // timer.
-    virtual bool start(int ms) = 0;
-    // No expiry after this, not even one already due.
-    virtual void stop() = 0;
+    // Milliseconds on a steady count of the clock's own.
+    virtual double now() = 0;
+    // One wake-up at `deadline` on that count (at once where it has
+    // passed), in place of any asked for before.  False where the desktop
+    // gives no timer.
+    virtual bool wake_at(double deadline) = 0;
+    // No wake-up after this, not even one already due.
+    virtual void cancel() = 0;
 };
 
 class TimerPeer : public Peer {
 public:
     // `make_clock` makes the backend's clock, which calls the function it
-    // is given on every expiry.
-    using ClockMaker = std::function<std::unique_ptr<Clock>(std::function<void()> expired)>;
+    // is given at every wake-up.
+    using ClockMaker = std::function<std::unique_ptr<Clock>(std::function<void()> woken)>;
     TimerPeer(Timer& timer, DesktopRuntime& rt, const ClockMaker& make_clock);
+    TimerPeer(const TimerPeer&) = delete;
+    TimerPeer& operator=(const TimerPeer&) = delete;
+    ~TimerPeer() override;
+
     void changed(Property p) override;
+    // The last open box has closed: a deadline that passed while it was
+    // open, the clock's wake-up held back by the box's own loop, gives no
+    // tick after it either.
+    void boxes_closed();
 
 private:
-    void expired();
+    void woken();
+    void pass(double now);
 
     Timer& timer_;
     DesktopRuntime& rt_;
     std::unique_ptr<Clock> clock_;
     bool running_ = false;
+    double period_ = 0;
+    double next_ = 0;  // the next deadline, on the clock's count
 };
 
 }  // namespace forms

@@ -1,5 +1,5 @@
-// The timer rule over a clock that a test winds by hand: when the clock
-// starts afresh, when it runs on, when it stops, what becomes a tick.
+// The timer rule over a clock that a test winds by hand: which deadlines
+// it asks for, when it runs on, when it stops, what becomes a tick.
 #include "design_form.h"
 #include "stub_desktop.h"
 #include "timer_rule.h"
@@ -12,22 +12,31 @@
 
 namespace {
 
+// A clock whose time a test sets, and which says each wake-up asked for.
 class HandClock : public forms::Clock {
 public:
-    HandClock(std::function<void()> expired, std::vector<std::string>& log, bool refuse)
-        : expired_(std::move(expired)), log_(log), refuse_(refuse)
+    HandClock(std::function<void()> woken, std::vector<std::string>& log, bool refuse)
+        : woken_(std::move(woken)), log_(log), refuse_(refuse)
     {
     }
-    bool start(int ms) override
+    double now() override { return time; }
+    bool wake_at(double deadline) override
     {
-        log_.push_back("start " + std::to_string(ms));
+        log_.push_back("wake at " + std::to_string(int(deadline)));
         return !refuse_;
     }
-    void stop() override { log_.push_back("stop"); }
-    void expire() { expired_(); }
+    void cancel() override { log_.push_back("cancel"); }
+    // The time set to `t`, and the wake-up given.
+    void wake(double t)
+    {
+        time = t;
+        woken_();
+    }
+
+    double time = 0;
 
 private:
-    std::function<void()> expired_;
+    std::function<void()> woken_;
     std::vector<std::string>& log_;
     bool refuse_;
 };
@@ -62,13 +71,16 @@ TEST_F(TimerRule, ANewIntervalStartsAfreshEnablingAgainRunsOnDisablingStops)
     timer.set_interval(1500);
     bind();
     timer.set_enabled(true);
+    clock->time = 100;
     timer.set_interval(400);
+    clock->time = 200;
     timer.set_enabled(true);
     timer.set_interval(400);
     timer.set_enabled(false);
     timer.set_interval(800);
     timer.set_enabled(true);
-    EXPECT_EQ(log, (std::vector<std::string>{"start 1500", "start 400", "start 400", "stop", "stop", "start 800"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"wake at 1500", "wake at 500", "wake at 600", "cancel", "cancel",
+                                             "wake at 1000"}));
 }
 
 TEST_F(TimerRule, AnIntervalOfZeroNeverTicks)
@@ -76,26 +88,58 @@ TEST_F(TimerRule, AnIntervalOfZeroNeverTicks)
     bind();
     timer.set_enabled(true);
     timer.set_interval(0);
-    EXPECT_EQ(log, (std::vector<std::string>{"stop", "stop"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"cancel", "cancel"}));
 }
 
-TEST_F(TimerRule, EachExpiryIsATickExceptWhileABoxIsOpenOrOnceStopped)
+// Each deadline an interval after the one before, whenever the tick came;
+// a wake-up before its deadline waits on to it; a stall passes over the
+// deadlines it missed.
+TEST_F(TimerRule, TheDeadlinesKeepThePaceWhenWokenLateEarlyOrAfterAStall)
 {
-    timer.set_interval(5);
+    timer.set_interval(100);
     bind();
     timer.set_enabled(true);
-    clock->expire();
+    struct Wake {
+        double at;
+        int ticks;
+        const char* next;
+    };
+    for (const Wake& w : {Wake{103, 1, "wake at 200"}, Wake{199, 1, "wake at 200"}, Wake{200, 2, "wake at 300"},
+                          Wake{650, 3, "wake at 700"}, Wake{700, 4, "wake at 800"}}) {
+        clock->wake(w.at);
+        EXPECT_EQ(ticks, w.ticks) << "woken at " << w.at;
+        EXPECT_EQ(log.back(), w.next) << "woken at " << w.at;
+    }
+}
+
+TEST_F(TimerRule, NoTickForADeadlineThatPassesWhileABoxIsOpen)
+{
+    timer.set_interval(100);
+    bind();
+    timer.set_enabled(true);
+    clock->wake(100);
     EXPECT_EQ(ticks, 1);
 
-    rt.while_open = [&] { clock->expire(); };
+    // A backend whose box runs a loop of its own wakes the rule inside it.
+    rt.while_open = [&] { clock->wake(200); };
     rt.msgbox("level 2");
     EXPECT_EQ(ticks, 1) << "held while the box was open";
-    clock->expire();
+    clock->wake(300);
     EXPECT_EQ(ticks, 2);
 
+    // One whose box loop waits on no clock wakes it only after: the
+    // deadlines of the box are passed over as it closes.
+    rt.while_open = [&] { clock->time = 450; };
+    rt.msgbox("level 3");
+    EXPECT_EQ(log.back(), "wake at 500");
+    clock->wake(460);
+    EXPECT_EQ(ticks, 2) << "a deadline the box held gives no tick after it";
+    clock->wake(500);
+    EXPECT_EQ(ticks, 3);
+
     timer.set_enabled(false);
-    clock->expire();  // one already due as it stopped
-    EXPECT_EQ(ticks, 2);
+    clock->wake(600);  // one already due as it stopped
+    EXPECT_EQ(ticks, 3);
 }
 
 TEST_F(TimerRule, AClockTheDesktopCannotGiveIsARunTimeError)

@@ -1,10 +1,8 @@
 // The Qt backend's own clock: the kernel's timer file armed and disarmed
-// with each set, and a run-time error where the kernel gives none.  What
-// the ticks do is the conformance suite's.
+// with each set, read back as the kernel tells it, and a run-time error
+// where the kernel gives none.  What the ticks do is the conformance
+// suite's.
 #include "backend.h"
-#include "qt_driver.h"
-#include "fixture.h"
-#include "qt/precise_timer.h"
 
 #include <linux/filter.h>
 #include <linux/seccomp.h>
@@ -14,6 +12,11 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace conformance {
 namespace {
@@ -33,16 +36,38 @@ void no_timer_files()
     ASSERT_EQ(prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program), 0);
 }
 
+// The milliseconds each of the process's timer files has still to run
+// (0: disarmed), as the kernel shows them.
+std::vector<double> timer_files()
+{
+    std::vector<double> left;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code e;
+        if (std::filesystem::read_symlink(fd.path(), e).string() != "anon_inode:[timerfd]")
+            continue;
+        std::ifstream info("/proc/self/fdinfo/" + fd.path().filename().string());
+        for (std::string line; std::getline(info, line);) {
+            long long s = 0, ns = 0;
+            if (std::sscanf(line.c_str(), "it_value: (%lld, %lld)", &s, &ns) == 2)
+                left.push_back(double(s) * 1000 + double(ns) / 1e6);
+        }
+    }
+    return left;
+}
+
 class PreciseTimerTest : public Backend {
 protected:
     forms::Timer& timer() { return form.get<forms::Timer>("Timer1"); }
-    // The timer as the window has it armed, by the control's name.
-    forms::qt::PreciseTimer& armed() const
+    // What is left of the one armed timer file; none where none is armed.
+    std::optional<double> armed()
     {
-        auto& window = static_cast<QtDriver&>(*driver).window();
-        auto* t = dynamic_cast<forms::qt::PreciseTimer*>(window.findChild<QObject*>("Timer1"));
-        EXPECT_NE(t, nullptr);
-        return *t;
+        std::optional<double> found;
+        for (double left : timer_files())
+            if (left > 0) {
+                EXPECT_FALSE(found) << "a second timer file armed";
+                found = left;
+            }
+        return found;
     }
 };
 
@@ -51,15 +76,17 @@ protected:
 TEST_F(PreciseTimerTest, ArmedAndDisarmedAtOnce)
 {
     timer().set_interval(700);
-    EXPECT_FALSE(armed().active()) << "disabled by the design";
+    EXPECT_FALSE(armed()) << "disabled by the design";
 
     // No event loop runs between the sets and the looks.
     timer().set_enabled(true);
-    EXPECT_TRUE(armed().active());
-    EXPECT_EQ(armed().interval(), 700);
+    const std::optional<double> left = armed();
+    ASSERT_TRUE(left);
+    EXPECT_GT(*left, 70) << "the first deadline is an interval from the start";
+    EXPECT_LE(*left, 700);
 
     timer().set_enabled(false);
-    EXPECT_FALSE(armed().active());
+    EXPECT_FALSE(armed());
 }
 
 // No timer file to be had: a run-time error, as any other.

@@ -205,14 +205,6 @@ std::unique_ptr<Peer> peer_for(ImageBox& c, const design::Control& d, Surface& s
     return std::make_unique<ImagePeer>(c, d, s);
 }
 
-// The timer's clock, named as its control for the tests.
-std::unique_ptr<PreciseTimer> precise_timer(const Control& c, std::function<void()> expired, Surface& s)
-{
-    auto clock = std::make_unique<PreciseTimer>(std::move(expired), &s);
-    clock->setObjectName(object_name(c));
-    return clock;
-}
-
 class LinePeer : public Peer {
 public:
     LinePeer(Line& c, const design::Control& d, Surface& s) : surface_(s)
@@ -240,9 +232,8 @@ std::unique_ptr<Peer> peer_for(Line& c, const design::Control& d, Surface& s)
 std::unique_ptr<Peer> make_peer(Control& control, const design::Control& d, Surface& surface, DesktopRuntime& rt)
 {
     auto shown = [&](auto& c, const design::Control& d) { return peer_for(c, d, surface); };
-    return peer_by_kind(control, d, rt, shown, [&](std::function<void()> expired) {
-        return precise_timer(control, std::move(expired), surface);
-    });
+    return peer_by_kind(control, d, rt, shown,
+                        [](std::function<void()> woken) { return std::make_unique<PreciseTimer>(std::move(woken)); });
 }
 
 }  // namespace forms::qt

@@ -1,54 +1,51 @@
 #include "precise_timer.h"
 
-#include <QSocketNotifier>
-
 #include <sys/timerfd.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 
 namespace forms::qt {
-namespace {
-
-timespec span(int ms) { return {ms / 1000, long(ms % 1000) * 1'000'000}; }
-
-itimerspec armed(int fd)
-{
-    itimerspec now{};
-    if (fd >= 0)
-        timerfd_gettime(fd, &now);
-    return now;
-}
-
-}  // namespace
-
-PreciseTimer::PreciseTimer(std::function<void()> fire, QObject* parent) : QObject(parent), fire_(std::move(fire)) {}
 
 PreciseTimer::~PreciseTimer()
 {
     // The notifier must stop watching before the file goes.
-    delete notifier_;
+    notifier_.reset();
     if (fd_ >= 0)
         close(fd_);
 }
 
-// The kernel counts each next expiry from the last one, not from when the
-// loop got round to it, so the pace does not drift.
-bool PreciseTimer::start(int ms)
+double PreciseTimer::now()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
+}
+
+// The deadline as the kernel's own time, so the wake-up comes at it
+// however late the loop got round to asking.
+bool PreciseTimer::wake_at(double deadline)
 {
     if (fd_ < 0) {
         fd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
         if (fd_ < 0)
             return false;
-        notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
-        connect(notifier_, &QSocketNotifier::activated, this, [this] { expired(); });
+        notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { expired(); });
     }
-    const itimerspec every{span(ms), span(ms)};
-    return timerfd_settime(fd_, 0, &every, nullptr) == 0;
+    const double ms = std::floor(deadline);
+    itimerspec at{};
+    at.it_value = {time_t(ms / 1000), long(std::fmod(ms, 1000) * 1e6 + (deadline - ms) * 1e6)};
+    // A time of 0 would disarm it: the start of the count is long past.
+    if (at.it_value.tv_sec == 0 && at.it_value.tv_nsec == 0)
+        at.it_value.tv_nsec = 1;
+    return timerfd_settime(fd_, TFD_TIMER_ABSTIME, &at, nullptr) == 0;
 }
 
-// Disarming also clears any expiry not yet read: none fires after.
-void PreciseTimer::stop()
+// Disarming also clears an expiry not yet read: no wake-up comes after.
+void PreciseTimer::cancel()
 {
     if (fd_ < 0)
         return;
@@ -56,26 +53,13 @@ void PreciseTimer::stop()
     timerfd_settime(fd_, 0, &never, nullptr);
 }
 
-bool PreciseTimer::active() const
-{
-    const timespec next = armed(fd_).it_value;
-    return next.tv_sec != 0 || next.tv_nsec != 0;
-}
-
-int PreciseTimer::interval() const
-{
-    const timespec every = armed(fd_).it_interval;
-    return int(every.tv_sec * 1000 + every.tv_nsec / 1'000'000);
-}
-
 void PreciseTimer::expired()
 {
-    // The file stays readable until read.  After a stall it holds several
-    // expiries, and they make one firing, not a burst: the missed ones are
-    // gone.  Nothing to read means a stop or new start came first.
+    // The file stays readable until read.  Nothing to read means the
+    // wake-up was cancelled or asked for anew first.
     std::uint64_t expiries = 0;
     if (read(fd_, &expiries, sizeof expiries) == sizeof expiries)
-        fire_();
+        woken_();
 }
 
 }  // namespace forms::qt

@@ -6,35 +6,34 @@
 
 #include "timer_rule.h"
 
-#include <QObject>
+#include <QSocketNotifier>
 
 #include <functional>
-
-class QSocketNotifier;
+#include <memory>
 
 namespace forms::qt {
 
-class PreciseTimer : public QObject, public Clock {
+class PreciseTimer : public Clock {
 public:
-    // `fire` runs on every expiry while started.
-    PreciseTimer(std::function<void()> fire, QObject* parent);
+    // `woken` runs at every wake-up asked for.
+    explicit PreciseTimer(std::function<void()> woken) : woken_(std::move(woken)) {}
+    PreciseTimer(const PreciseTimer&) = delete;
+    PreciseTimer& operator=(const PreciseTimer&) = delete;
     ~PreciseTimer() override;
 
-    // The timer file is made at the first start: false where the kernel
-    // gives none.
-    bool start(int ms) override;
-    void stop() override;
-
-    // As the kernel has the timer armed: these read it back.
-    bool active() const;
-    int interval() const;
+    // The steady clock the kernel's timer files count on.
+    double now() override;
+    // The timer file is made at the first wake-up asked for: false where
+    // the kernel gives none.
+    bool wake_at(double deadline) override;
+    void cancel() override;
 
 private:
     void expired();
 
-    std::function<void()> fire_;
+    std::function<void()> woken_;
     int fd_ = -1;
-    QSocketNotifier* notifier_ = nullptr;
+    std::unique_ptr<QSocketNotifier> notifier_;
 };
 
 }  // namespace forms::qt

@@ -2,48 +2,18 @@
 
 #include "page.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace forms::web {
 
-bool PageClock::start(int ms)
+double PageClock::now() { return page::now(); }
+
+bool PageClock::wake_at(double deadline)
 {
-    interval_ = ms;
-    deadline_ = page::now() + ms;
-    page::wake(id_, ms);
+    page::wake(id_, std::max(0.0, deadline - page::now()));
     return true;
 }
 
-void PageClock::stop()
-{
-    interval_ = 0;
-    page::wake(id_, -1);
-}
-
-void PageClock::woken()
-{
-    if (interval_ <= 0)
-        return;
-    const double now = page::now();
-    if (now < deadline_)  // woken early: sleep on
-        return page::wake(id_, deadline_ - now);
-    pass(now);
-    // Asked before the expiry, whose tick may change the timer.
-    page::wake(id_, deadline_ - now);
-    expired_();
-}
-
-void PageClock::held()
-{
-    if (interval_ <= 0)
-        return;
-    const double now = page::now();
-    if (now >= deadline_)
-        pass(now);
-    page::wake(id_, deadline_ - now);
-}
-
-// The missed deadlines of a stall are dropped.
-void PageClock::pass(double now) { deadline_ += interval_ * std::floor((now - deadline_) / interval_ + 1); }
+void PageClock::cancel() { page::wake(id_, -1); }
 
 }  // namespace forms::web

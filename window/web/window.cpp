@@ -202,10 +202,6 @@ void Window::typed(int id, const std::string& text)
         box->set_text(text);
 }
 
-void Window::wake(int id, bool held)
-{
-    PageClock* c = clocks_.at(id);
-    held ? c->held() : c->woken();
-}
+void Window::wake(int id) { clocks_.at(id)->woken(); }
 
 }  // namespace forms::web

@@ -28,8 +28,8 @@ public:
     // Space or Enter on the focused button.
     void key(int id);
     void typed(int id, const std::string& text);
-    // A clock's wake-up, by its number; `held`: it came while a box was open.
-    void wake(int id, bool held);
+    // A clock's wake-up, by its number.
+    void wake(int id);
 
 private:
     struct Element {

@@ -10,18 +10,16 @@
 namespace forms::win32 {
 namespace {
 
-LONGLONG counter()
+double counter_ms()
 {
+    static const double per_ms = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return double(f.QuadPart) / 1000;
+    }();
     LARGE_INTEGER c;
     QueryPerformanceCounter(&c);
-    return c.QuadPart;
-}
-
-LONGLONG frequency()
-{
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f.QuadPart;
+    return double(c.QuadPart) / per_ms;
 }
 
 // Where the system has no high-resolution timer (before Windows 10 1803):
@@ -37,8 +35,9 @@ void one_ms_clock(bool wanted)
         reinterpret_cast<Call>(reinterpret_cast<void (*)()>(call))(1);
 }
 
-// The tickers running on the user-interface thread: what its loops wait on.
-std::vector<Ticker*>& running()
+// The tickers with a wake-up to come on the user-interface thread: what
+// its loops wait on.
+std::vector<Ticker*>& armed()
 {
     static std::vector<Ticker*> tickers;
     return tickers;
@@ -46,16 +45,18 @@ std::vector<Ticker*>& running()
 
 }  // namespace
 
-Ticker::Ticker(std::function<void()> tick) : tick_(std::move(tick)) {}
+Ticker::Ticker(std::function<void()> woken) : woken_(std::move(woken)) {}
 
 Ticker::~Ticker()
 {
-    stop();
+    cancel();
     if (timer_)
         CloseHandle(timer_);
 }
 
-bool Ticker::start(int ms)
+double Ticker::now() { return counter_ms(); }
+
+bool Ticker::wake_at(double deadline)
 {
     if (!timer_) {
         timer_ = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
@@ -65,58 +66,38 @@ bool Ticker::start(int ms)
         if (!timer_)
             return false;
     }
-    if (!running_) {
-        if (!high_resolution_)
-            one_ms_clock(true);
-        running().push_back(this);
-    }
-    running_ = true;
-    period_ = LONGLONG(ms) * frequency() / 1000;
-    next_ = counter() + period_;
-    arm();
+    if (!high_resolution_ && !fine_clock_)
+        one_ms_clock(fine_clock_ = true);
+    if (std::find(armed().begin(), armed().end(), this) == armed().end())
+        armed().push_back(this);
+    // In units of 100 ns, from now; setting it anew clears a signal left.
+    LARGE_INTEGER due;
+    due.QuadPart = -LONGLONG(std::max(0.0, (deadline - counter_ms()) * 10'000));
+    SetWaitableTimer(timer_, &due, 0, nullptr, nullptr, FALSE);
     return true;
 }
 
-void Ticker::stop()
+void Ticker::cancel()
 {
-    if (!running_)
-        return;
-    running_ = false;
     // A timer already signalled stays so, but it is no longer waited on,
-    // and start() sets it afresh.
-    CancelWaitableTimer(timer_);
-    std::erase(running(), this);
-    if (!high_resolution_)
-        one_ms_clock(false);
-}
-
-void Ticker::arm()
-{
-    // In units of 100 ns, from now.
-    LARGE_INTEGER due;
-    due.QuadPart = -std::max<LONGLONG>(0, (next_ - counter()) * 10'000'000 / frequency());
-    SetWaitableTimer(timer_, &due, 0, nullptr, nullptr, FALSE);
+    // and wake_at() sets it afresh.
+    if (timer_)
+        CancelWaitableTimer(timer_);
+    std::erase(armed(), this);
+    if (fine_clock_)
+        one_ms_clock(fine_clock_ = false);
 }
 
 void Ticker::due()
 {
-    const LONGLONG now = counter();
-    // Early (or signalled for a count since started afresh): wait on.
-    if (now < next_) {
-        arm();
-        return;
-    }
-    // Deadlines missed meanwhile (the thread was held up) are passed over:
-    // one tick, then on at the pace.
-    next_ += ((now - next_) / period_ + 1) * period_;
-    arm();
-    // Last: the tick may stop or start this ticker, or show a box.
-    tick_();
+    std::erase(armed(), this);
+    // Last: the rule asks for its next wake-up and may show a box.
+    woken_();
 }
 
 void wait_for_input(DWORD ms)
 {
-    std::vector<Ticker*> tickers = running();
+    std::vector<Ticker*> tickers = armed();
     std::vector<HANDLE> timers;
     for (Ticker* t : tickers)
         timers.push_back(t->timer_);
