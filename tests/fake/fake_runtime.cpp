@@ -75,11 +75,11 @@ int Runtime::run(forms::Form& form)
 
 int Runtime::msgbox(const std::string& prompt, forms::Buttons buttons)
 {
-    if (buttons == forms::Buttons::ok) {
-        journal.push_back("box " + prompt);
+    journal.push_back((buttons == forms::Buttons::ok ? "box " : "ask ") + prompt);
+    if (while_open)
+        while_open(prompt);
+    if (buttons == forms::Buttons::ok)
         return forms::answer_ok;
-    }
-    journal.push_back("ask " + prompt);
     if (answers.empty())
         throw std::logic_error("no answer scripted for \"" + prompt + "\"");
     int answer = answers.front();

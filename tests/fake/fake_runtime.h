@@ -8,6 +8,7 @@
 #include "forms.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -34,6 +35,9 @@ public:
     std::deque<int> answers;    // for Yes/No boxes, in order; OK boxes need none
     std::deque<float> draws;    // for rnd(), in order
     std::set<std::string> unreadable;  // picture files that fail to load
+    // Runs while each box is open, given its prompt: what the window shows
+    // behind it.
+    std::function<void(const std::string& prompt)> while_open;
 
     int run(forms::Form& form) override;
     int msgbox(const std::string& prompt, forms::Buttons buttons) override;

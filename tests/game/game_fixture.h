@@ -68,6 +68,35 @@ public:
     }
     bool running() { return form.go.caption() == "Stop!"; }
 
+    // What the window shows, in one line: each cell hidden (-) or showing
+    // the empty hole (o), the Wuzzet (W) or the win picture (*); the go
+    // button, the score, the level, the hearts, the difficulty chosen and
+    // whether it can be changed, Help, and the pace the Wuzzet keeps.
+    std::string screen()
+    {
+        std::string s = "cells ";
+        for (int n = 1; n <= 9; ++n) {
+            const std::string file = form.cell(n).picture()->file;
+            s += !form.cell(n).visible() ? '-' : file == "wuzzet.bmp" ? 'W' : file == "win.bmp" ? '*' : 'o';
+        }
+        s += " | " + form.go.caption() + " | score " + form.txt_score.text() + " | level " + form.txt_level.text();
+        s += " | hearts ";
+        for (auto* p : {&form.psila1, &form.psila2, &form.psila3})
+            s += p->visible() ? '1' : '0';
+        for (auto* o : {&form.beginer, &form.advanced, &form.master})
+            if (o->value())
+                s += " | " + o->name() + (o->enabled() ? "" : " locked");
+        s += std::string(" | help ") + (form.Command1.enabled() ? "on" : "off");
+        s += form.Timer1.enabled() ? " | moves every " + std::to_string(form.Timer1.interval()) : " | still";
+        return s;
+    }
+    // From now on, each box as "<prompt>: <the screen behind it>".
+    std::vector<std::string>& boxes_seen()
+    {
+        rt.while_open = [this](const std::string& prompt) { seen.push_back(prompt + ": " + screen()); };
+        return seen;
+    }
+
     // The idle situation, whatever came before.
     void expect_idle()
     {
@@ -91,4 +120,5 @@ public:
 
     fake::Runtime rt;
     Form1 form{rt};
+    std::vector<std::string> seen;
 };

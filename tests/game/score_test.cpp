@@ -22,22 +22,24 @@ struct Threshold {
 
 class LevelTest : public GameTest, public ::testing::WithParamInterface<Threshold> {};
 
-// Reached by play, at every difficulty: the new pace is set, then the box
-// shows, then the level text; all before the hit cell clears.
+// Reached by play, at every difficulty: behind the level's box the score
+// has reached it, the hit Wuzzet still stands in its cell and the new pace
+// is already kept; then the level shows and the cell clears.
 TEST_P(LevelTest, TheThresholdRaisesTheLevelBeforeTheCellClears)
 {
     const Threshold t = GetParam();
     start(form.*t.button);
     hits(20 * (t.level - 1) - 1);
     move_to(7);
-    const auto m = mark();
+    const std::string name = (form.*t.button).name(), level = std::to_string(t.level),
+                      score = std::to_string(100000 * (t.level - 1)), pace = std::to_string(t.interval);
+    auto& seen = boxes_seen();
     rt.click(form.Picture7);
-    const std::string level = std::to_string(t.level);
-    EXPECT_EQ(rt.since(m), (Lines{"txt_score.text = " + std::to_string(100000 * (t.level - 1)),
-                                  "Timer1.interval = " + std::to_string(t.interval), "box level " + level,
-                                  "txt_level.text = " + level, "load nowuzzet.bmp",
-                                  "Picture7.picture = nowuzzet.bmp"}));
-    EXPECT_TRUE(form.Timer1.enabled());
+    EXPECT_EQ(joined(seen), joined({"level " + level + ": cells ooooooWoo | Stop! | score " + score + " | level " +
+                                    std::to_string(t.level - 1) + " | hearts 111 | " + name +
+                                    " locked | help off | moves every " + pace}));
+    EXPECT_EQ(screen(), "cells ooooooooo | Stop! | score " + score + " | level " + level + " | hearts 111 | " + name +
+                            " locked | help off | moves every " + pace);
     // The timer runs on at the new pace.
     move_to(2);
     EXPECT_EQ(form.target, 2);
@@ -76,26 +78,33 @@ TEST_F(GameTest, PlayingTo400000FinishesWithTheHitCellCleared)
     EXPECT_EQ(cells_shown(), std::vector<bool>(9, true));
 }
 
-TEST_F(GameTest, TheFinishGoesThroughItsStepsInOrder)
+// The finish as the player meets it in the middle of a game, a heart
+// down: the Wuzzet stands still behind both boxes; then every cell wins,
+// the hearts come back, and the Wuzzet's cell is empty like the others.
+TEST_F(GameTest, TheFinishStopsTheWuzzetThenShowsTheWinInEveryCell)
 {
+    start(form.advanced);
+    hits(40);
+    move_to(3);
+    miss();
     rt.answers = {forms::answer_yes};
+    auto& seen = boxes_seen();
     const auto m = mark();
     rt.dblclick(form.Label2);
-    Lines expected{"ask Active Cheat?", "txt_score.text = 400000", "Timer1.enabled = 0",
-                   "box You finished the game!!!", "box you made 400,000 points, highest possible."};
-    for (int n = 1; n <= 9; ++n)
-        expected.push_back("Picture" + std::to_string(n) + ".visible = 1");
-    for (const char* file : {"nowuzzet.bmp", "win.bmp"})
-        for (int n = 1; n <= 9; ++n) {
-            expected.push_back(std::string("load ") + file);
-            expected.push_back("Picture" + std::to_string(n) + ".picture = " + file);
-        }
-    for (const char* line : {"Command1.enabled = 1", "Timer1.enabled = 0", "beginer.value = 1", "advanced.value = 0",
-                             "master.value = 0", "beginer.enabled = 1", "advanced.enabled = 1",
-                             "master.enabled = 1", "go.caption = Go!", "psila1.visible = 1", "psila2.visible = 1",
-                             "psila3.visible = 1", "txt_score.text = 0"})
-        expected.push_back(line);
-    EXPECT_EQ(joined(rt.since(m)), joined(expected));
+    const std::string game = " | level 3 | hearts 110 | advanced locked | help off";
+    EXPECT_EQ(joined(seen), joined({"Active Cheat?: cells ooWoooooo | Stop! | score 200000" + game + " | moves every 800",
+                                    "You finished the game!!!: cells ooWoooooo | Stop! | score 400000" + game + " | still",
+                                    "you made 400,000 points, highest possible.: cells ooWoooooo | Stop! | score 400000" +
+                                        game + " | still"}));
+    EXPECT_EQ(screen(), "cells ********* | Go! | score 0 | level 3 | hearts 111 | beginer | help on | still");
+    EXPECT_EQ(rt.since(m, "load"), after_finish_loads());
+    EXPECT_EQ(form.lives, 3);
+
+    seen.clear();
+    rt.click(form.Picture3);
+    EXPECT_EQ(seen, Lines{"missed it!: cells ********* | Go! | score 0 | level 3 | hearts 111 | beginer | help on | still"})
+        << "the Wuzzet left with the finish";
+    EXPECT_EQ(form.lives, 2);
 }
 
 // The cheat works in every situation and always lands in the finish.

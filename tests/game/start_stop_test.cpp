@@ -14,26 +14,22 @@ TEST_F(GameTest, OpensIdleWithTheDesignOverridden)
     EXPECT_TRUE(rt.since(0, "box").empty());
 }
 
-TEST_F(GameTest, ResetGoesThroughItsStepsInOrder)
+// From a game at level 2 with a heart lost and the Wuzzet out: every cell
+// read anew, the window idle, no box.
+TEST_F(GameTest, ResetReadsEveryCellAgainAndLeavesTheWindowIdle)
 {
     start();
-    hit(2);
+    hits(20);
     move_to(4);
+    miss();
+    ASSERT_EQ(screen(), "cells oooWooooo | Stop! | score 100000 | level 2 | hearts 110 | beginer locked | help off | "
+                        "moves every 1200");
     const auto m = mark();
     rt.click(form.Command3);
-    Lines expected;
-    for (int n = 1; n <= 9; ++n) {
-        expected.push_back("load nowuzzet.bmp");
-        expected.push_back("Picture" + std::to_string(n) + ".picture = nowuzzet.bmp");
-    }
-    for (int n = 1; n <= 9; ++n)
-        expected.push_back("Picture" + std::to_string(n) + ".visible = 0");
-    for (const char* line : {"Command1.enabled = 1", "Timer1.enabled = 0", "beginer.value = 1",
-                             "advanced.value = 0", "master.value = 0", "beginer.enabled = 1", "advanced.enabled = 1", "master.enabled = 1",
-                             "go.caption = Go!", "psila1.visible = 1",
-                             "psila2.visible = 1", "psila3.visible = 1", "txt_score.text = 0"})
-        expected.push_back(line);
-    EXPECT_EQ(joined(rt.since(m)), joined(expected));
+    EXPECT_EQ(rt.since(m, "load"), Lines(9, "load nowuzzet.bmp"));
+    EXPECT_TRUE(rt.since(m, "box").empty());
+    EXPECT_EQ(screen(), "cells --------- | Go! | score 0 | level 1 | hearts 111 | beginer | help on | still");
+    expect_idle();
 }
 
 struct Difficulty {
@@ -43,29 +39,42 @@ struct Difficulty {
 
 class GoTest : public GameTest, public ::testing::WithParamInterface<Difficulty> {};
 
+// Behind the "Level 1" box the cells are out and the difficulty locked,
+// but nothing moves yet: the Wuzzet keeps its pace only once it is closed.
 TEST_P(GoTest, StartsAtTheDifficultysPaceAfterTheLevelOneBox)
 {
     auto& chosen = form.*GetParam().button;
+    const std::string name = chosen.name(), pace = std::to_string(GetParam().interval);
     const auto m = mark();
+    auto& seen = boxes_seen();
     start(chosen);
-    EXPECT_EQ(form.Timer1.interval(), GetParam().interval);
-    EXPECT_TRUE(form.Timer1.enabled());
-    EXPECT_EQ(cells_shown(), std::vector<bool>(9, true));
-    EXPECT_TRUE(chosen.value());
+    EXPECT_EQ(joined(seen),
+              joined({"Level 1: cells ooooooooo | Go! | score 0 | level 1 | hearts 111 | " + name + " locked | help on | still"}));
+    EXPECT_EQ(screen(),
+              "cells ooooooooo | Stop! | score 0 | level 1 | hearts 111 | " + name + " locked | help off | moves every " + pace);
     for (auto* o : {&form.beginer, &form.advanced, &form.master})
         EXPECT_FALSE(o->enabled()) << o->name();
-    EXPECT_FALSE(form.Command1.enabled());
-    EXPECT_EQ(form.go.caption(), "Stop!");
-    // The box comes while the timer is off, so no tick can come before it closes.
-    EXPECT_EQ(rt.since(m, "box"), Lines{"box Level 1"});
-    const Lines order = rt.since(m);
-    auto at = [&](const std::string& s) { return std::find(order.begin(), order.end(), s) - order.begin(); };
-    EXPECT_LT(at("master.enabled = 0"), at("box Level 1"));
-    EXPECT_LT(at("box Level 1"), at("Timer1.enabled = 1"));
-    EXPECT_LT(at("Timer1.enabled = 1"), at("Command1.enabled = 0"));
-    EXPECT_LT(at("Command1.enabled = 0"), at("go.caption = Stop!"));
     // The pictures stay as they were until the first tick.
     EXPECT_TRUE(rt.since(m, "load").empty());
+}
+
+// A new game after a finish starts at level 1 and its pace, however far
+// the last one went; the cells show what the finish left until the first
+// tick.
+TEST_P(GoTest, AfterAFinishStartsAtLevelOne)
+{
+    start(form.master);
+    hits(79);
+    hit(5);
+    ASSERT_EQ(screen(), "cells ****o**** | Go! | score 0 | level 4 | hearts 111 | beginer | help on | still");
+    auto& chosen = form.*GetParam().button;
+    const std::string name = chosen.name(), pace = std::to_string(GetParam().interval);
+    auto& seen = boxes_seen();
+    start(chosen);
+    EXPECT_EQ(joined(seen),
+              joined({"Level 1: cells ****o**** | Go! | score 0 | level 4 | hearts 111 | " + name + " locked | help on | still"}));
+    EXPECT_EQ(screen(),
+              "cells ****o**** | Stop! | score 0 | level 1 | hearts 111 | " + name + " locked | help off | moves every " + pace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, GoTest,
