@@ -30,10 +30,20 @@ export SCREEN=$((1024 * dpi / 96))x$((768 * dpi / 96))
 . "$here/prefix.sh"
 wine_prefix
 
-# Inside the display, Wine winds down before it goes and before the next
-# run takes the prefix.
+# Inside the display, one Wine server for the prefix the whole run long: a
+# server that ends a few seconds after its last program drops a program
+# that connects as it goes ("wine client error: recvmsg: Connection reset
+# by peer").  The prefix's own programs (its services, its desktop) are
+# started with it, apart from the tests, whose output they would hold open
+# as long as they run.  At the end it is ended, with all it runs, before
+# the display goes and the next run takes the prefix.
 in_display() {
-  "$root/tests/xvfb/with_xvfb.sh" bash -c '"$@"; status=$?; timeout 30 wineserver -w; exit $status' - "$@"
+  "$root/tests/xvfb/with_xvfb.sh" bash -c '
+    wineserver -p
+    timeout 120 wine wineboot </dev/null >/dev/null 2>&1
+    "$@"; status=$?
+    timeout 30 wineserver -k; timeout 30 wineserver -w
+    exit $status' - "$@"
 }
 case $1 in
   unit)

@@ -22,5 +22,4 @@ grep -q "Mr. Wuzzet $VERSION" "$folder/README.txt" || fail "README.txt does not 
 
 step "the program started in the unpacked folder plays"
 play_spine "wine $folder/mrwuzzet.exe" "$folder"
-timeout 30 wineserver -w
 echo "zip: plays"
