@@ -8,7 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <iterator>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,6 +49,25 @@ private:
 
 }  // namespace
 
+// The making order as the design gives it: the window's surface first
+// (labels, images, lines and the timer, as the design lists them), then
+// every other control by its place in the tab order.
+std::vector<std::string> making_order()
+{
+    using forms::Kind;
+    const auto& controls = forms::design::form1().controls;
+    auto surface = [](Kind k) { return k == Kind::label || k == Kind::image || k == Kind::line || k == Kind::timer; };
+    std::vector<std::string> order;
+    for (const auto& d : controls)
+        if (surface(d.kind))
+            order.push_back(d.name);
+    for (int tab = 0; tab <= int(controls.size()); ++tab)
+        for (const auto& d : controls)
+            if (!surface(d.kind) && d.tab == tab)
+                order.push_back(d.name);
+    return order;
+}
+
 TEST(Binding, MakesEveryControlInTheMakingOrderEachToldOfEveryProperty)
 {
     DesignForm form;
@@ -50,11 +75,13 @@ TEST(Binding, MakesEveryControlInTheMakingOrderEachToldOfEveryProperty)
     forms::Binding binding(form, forms::design::form1(), journal.maker());
 
     std::vector<std::string> want;
-    for (const auto* d : forms::design::making_order(forms::design::form1())) {
-        want.push_back(std::string("made ") + d->name);
-        for (Property p : forms::every_property)
-            want.push_back(std::string(d->name) + " " + std::to_string(int(p)));
+    for (const std::string& name : making_order()) {
+        want.push_back("made " + name);
+        for (Property p : {Property::caption, Property::enabled, Property::visible, Property::value, Property::text,
+                           Property::interval, Property::picture})
+            want.push_back(name + " " + std::to_string(int(p)));
     }
+    ASSERT_EQ(making_order().size(), forms::design::form1().controls.size()) << "every control has its place";
     EXPECT_EQ(journal.lines, want);
 
     journal.lines.clear();
@@ -80,13 +107,59 @@ TEST(Binding, DetachesEveryPeerWhenItGoes)
     EXPECT_TRUE(journal.lines.empty());
 }
 
+// The design's controls in storage the test keeps: once they are gone it
+// is filled with a mark, and a write to a gone control shows in it.
+class KeptForm : public forms::Form {
+public:
+    static constexpr unsigned char mark = 0xA5;
+
+    KeptForm()
+    {
+        using forms::Kind;
+        for (const auto& d : forms::design::form1().controls) {
+            if (made_.size() == std::size(slots_))
+                throw std::logic_error("more controls than the form has room for");
+            void* at = slots_[made_.size()];
+            switch (d.kind) {
+            case Kind::command_button: made_.push_back(new (at) forms::CommandButton(*this, d.name, d.index)); break;
+            case Kind::option_button: made_.push_back(new (at) forms::OptionButton(*this, d.name, d.index)); break;
+            case Kind::text_box: made_.push_back(new (at) forms::TextBox(*this, d.name, d.index)); break;
+            case Kind::picture_box: made_.push_back(new (at) forms::PictureBox(*this, d.name, d.index)); break;
+            case Kind::label: made_.push_back(new (at) forms::Label(*this, d.name, d.index)); break;
+            case Kind::image: made_.push_back(new (at) forms::ImageBox(*this, d.name, d.index)); break;
+            case Kind::line: made_.push_back(new (at) forms::Line(*this, d.name, d.index)); break;
+            case Kind::timer: made_.push_back(new (at) forms::Timer(*this, d.name, d.index)); break;
+            }
+        }
+    }
+    ~KeptForm() override
+    {
+        for (forms::Control* c : made_)
+            c->~Control();
+        std::memset(slots_, mark, sizeof slots_);
+    }
+    static bool untouched()
+    {
+        return std::all_of(&slots_[0][0], &slots_[0][0] + sizeof slots_, [](unsigned char b) { return b == mark; });
+    }
+
+private:
+    static constexpr std::size_t room = std::max({sizeof(forms::CommandButton), sizeof(forms::OptionButton),
+                                                  sizeof(forms::TextBox), sizeof(forms::PictureBox), sizeof(forms::Label),
+                                                  sizeof(forms::ImageBox), sizeof(forms::Line), sizeof(forms::Timer)});
+    alignas(std::max_align_t) static inline unsigned char slots_[64][room];
+    std::vector<forms::Control*> made_;
+};
+
 TEST(Binding, AWindowThatOutlivesItsFormLeavesTheControlsAlone)
 {
     Journal journal;
-    auto form = std::make_unique<DesignForm>();
-    forms::Binding binding(*form, forms::design::form1(), journal.maker());
-    form.reset();
-    // The binding goes now: a detach would reach the freed controls.
+    {
+        auto form = std::make_unique<KeptForm>();
+        forms::Binding binding(*form, forms::design::form1(), journal.maker());
+        form.reset();
+    }
+    EXPECT_TRUE(KeptForm::untouched()) << "the binding wrote to the controls of a form that was gone";
 }
 
 struct Scrap : forms::Form {
