@@ -9,7 +9,6 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 namespace forms::win32 {
@@ -44,7 +43,8 @@ void Window::register_class()
 }
 
 Window::Window(Form& form, DesktopRuntime& rt, std::function<void()> closed)
-    : design_(rt.design()),
+    : rt_(rt),
+      design_(rt.design()),
       class_(wide(design::class_name(design_, "Form"))),
       look_(std::make_unique<Look>(screen_dpi(), design_)),
       closed_(std::move(closed))
@@ -63,7 +63,7 @@ Window::Window(Form& form, DesktopRuntime& rt, std::function<void()> closed)
     hwnd_ = CreateWindowExW(0, class_.c_str(), wide(w.caption).c_str(), style, r.left, r.top, r.right - r.left,
                             r.bottom - r.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (!hwnd_)
-        throw std::runtime_error("the window cannot be made");
+        rt_.error("The game's window cannot be made: the desktop refuses it.");
     binding_.emplace(form, design_, [&](Control& c, const design::Control& d) { return make_peer(c, d, *this, rt); });
     lay_out();
 }
@@ -134,7 +134,7 @@ HWND Window::make_child(ChildPeer& peer, const wchar_t* window_class, DWORD styl
     HWND h = CreateWindowExW(ex_style, window_class, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, hwnd_, nullptr,
                              GetModuleHandleW(nullptr), nullptr);
     if (!h)
-        throw std::runtime_error("a control's window cannot be made");
+        rt_.error("A control of the game's window cannot be made: the desktop refuses it.");
     peer.hwnd_ = h;
     SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&peer));

@@ -97,6 +97,7 @@ private:
     void focus_in();
     void mouse(UINT message, POINT p);
 
+    DesktopRuntime& rt_;
     const design::Design& design_;
     const std::wstring class_;
     HWND hwnd_ = nullptr;
