@@ -25,6 +25,9 @@ namespace forms {
 // from the event loop, never from inside wake_at() or cancel().
 class Clock {
 public:
+    Clock() = default;
+    Clock(const Clock&) = delete;
+    Clock& operator=(const Clock&) = delete;
     virtual ~Clock() = default;
     // Milliseconds on a steady count of the clock's own.
     virtual double now() = 0;

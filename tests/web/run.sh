@@ -7,10 +7,8 @@
 # which ctest counts as skipped, where they cannot be installed.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
+. "$here/../cross_build.sh"
 build=$root/build-web
-
-. "$root/tests/cross_build.sh"
 # One build at a time, however many of these ctest starts.
 cross_build web web "$build" "emscripten, Chromium and node"
 npm=$build/npm

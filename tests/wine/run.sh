@@ -14,10 +14,8 @@
 # installed.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
+. "$here/../cross_build.sh"
 build=$root/build-win32
-
-. "$root/tests/cross_build.sh"
 # One build and one Wine at a time, however many of these ctest starts.
 cross_build win32 win32 "$build" "Wine and the i686 mingw-w64 compiler"
 

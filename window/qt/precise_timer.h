@@ -17,8 +17,6 @@ class PreciseTimer : public Clock {
 public:
     // `woken` runs at every wake-up asked for.
     explicit PreciseTimer(std::function<void()> woken) : woken_(std::move(woken)) {}
-    PreciseTimer(const PreciseTimer&) = delete;
-    PreciseTimer& operator=(const PreciseTimer&) = delete;
     ~PreciseTimer() override;
 
     // The steady clock the kernel's timer files count on.

@@ -23,8 +23,6 @@ namespace forms::win32 {
 class Ticker : public Clock {
 public:
     explicit Ticker(std::function<void()> woken);
-    Ticker(const Ticker&) = delete;
-    Ticker& operator=(const Ticker&) = delete;
     ~Ticker() override;
 
     // The performance counter, in milliseconds.
