@@ -26,17 +26,20 @@ closer() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
 
 step "the start-up picture is the one drawn for the density"
 side=$(px 1815)
-shot "$SCRATCH/idle.png"
-convert "$SCRATCH/idle.png" -crop "${side}x$side+$((ORIGIN_X + $(px 360)))+$((ORIGIN_Y + $(px 240)))" +repage "$SCRATCH/startup.png"
 for file in startup.bmp startup@2x.bmp; do
   convert "$PICTURES/$file" -sample "${side}x$side!" "$SCRATCH/$file.png"
 done
-plain=$(distance "$SCRATCH/startup.png" "$SCRATCH/startup.bmp.png")
-dense=$(distance "$SCRATCH/startup.png" "$SCRATCH/startup@2x.bmp.png")
-if [ "$DPI" -gt 96 ]; then
-  closer "$dense" "$plain" || fail "the start-up picture is the plain one blown up ($plain, against $dense)"
-else
-  closer "$plain" "$dense" || fail "the start-up picture is not the plain one ($plain, against $dense)"
+# The picture drawn for the density is the closer of the two.
+startup_for_density() {
+  convert "$SCRATCH/idle.png" -crop "${side}x$side+$((ORIGIN_X + $(px 360)))+$((ORIGIN_Y + $(px 240)))" +repage \
+    "$SCRATCH/startup.png"
+  plain=$(distance "$SCRATCH/startup.png" "$SCRATCH/startup.bmp.png")
+  dense=$(distance "$SCRATCH/startup.png" "$SCRATCH/startup@2x.bmp.png")
+  if [ "$DPI" -gt 96 ]; then closer "$dense" "$plain"; else closer "$plain" "$dense"; fi
+}
+if ! shot_until "$SCRATCH/idle.png" startup_for_density; then
+  [ "$DPI" -gt 96 ] && fail "the start-up picture is the plain one blown up ($plain, against $dense)"
+  fail "the start-up picture is not the plain one ($plain, against $dense)"
 fi
 
 step "the cheat puts the finish picture in every cell, scaled with the window"
@@ -44,8 +47,6 @@ dblclick $(px 180) $(px 3990)
 answer_box y "Active Cheat?"
 answer_box Return "You finished the game!!!"
 answer_box Return "you made 400,000 points"
-sleep 0.3
-shot "$SCRATCH/finished.png"
 # Each cell's own part, a design pixel in from its edges, which no
 # neighbour overlaps, against the picture scaled to the density: at whole
 # scales exactly, pixel for pixel; between them near it, and smoothed:
@@ -60,17 +61,20 @@ fi
 convert "$SCRATCH/win.png" -crop "${inner}x$inner+$in+$in" +repage "$SCRATCH/win-inner.png"
 colours() { convert "$1" -depth 8 txt:- | tail -n +2 | awk '{print $3}'; }
 colours "$PICTURES/win.bmp" | sort -u >"$SCRATCH/win-colours"
-for n in 1 2 3 4 5 6 7 8 9; do
-  x=$((ORIGIN_X + $(px $((360 + 600 * ((n - 1) % 3)))) + in))
-  y=$((ORIGIN_Y + $(px $((240 + 600 * ((n - 1) / 3)))) + in))
-  convert "$SCRATCH/finished.png" -crop "${inner}x$inner+$x+$y" +repage "$SCRATCH/cell.png"
-  off=$(distance "$SCRATCH/cell.png" "$SCRATCH/win-inner.png")
-  if [ $whole = 1 ]; then
-    [ "$off" = 0 ] || fail "cell $n is not the finish picture at $((DPI / 96))x ($off)"
-    continue
-  fi
-  closer "$off" 0.15 || fail "cell $n is not the finish picture at $DPI dpi ($off)"
-  new=$(colours "$SCRATCH/cell.png" | grep -cvxFf "$SCRATCH/win-colours" || true)
-  [ $((new * 4)) -gt $((inner * inner)) ] || fail "cell $n is not smoothed at $DPI dpi: $new pixels of new colours"
-done
+finish_shown() {
+  for n in 1 2 3 4 5 6 7 8 9; do
+    x=$((ORIGIN_X + $(px $((360 + 600 * ((n - 1) % 3)))) + in))
+    y=$((ORIGIN_Y + $(px $((240 + 600 * ((n - 1) / 3)))) + in))
+    convert "$SCRATCH/finished.png" -crop "${inner}x$inner+$x+$y" +repage "$SCRATCH/cell.png"
+    off=$(distance "$SCRATCH/cell.png" "$SCRATCH/win-inner.png")
+    if [ $whole = 1 ]; then
+      [ "$off" = 0 ] || { why="cell $n is not the finish picture at $((DPI / 96))x ($off)"; return 1; }
+      continue
+    fi
+    closer "$off" 0.15 || { why="cell $n is not the finish picture at $DPI dpi ($off)"; return 1; }
+    new=$(colours "$SCRATCH/cell.png" | grep -cvxFf "$SCRATCH/win-colours" || true)
+    [ $((new * 4)) -gt $((inner * inner)) ] || { why="cell $n is not smoothed at $DPI dpi: $new pixels of new colours"; return 1; }
+  done
+}
+shot_until "$SCRATCH/finished.png" finish_shown || fail "$why"
 echo "density: $DPI dpi, client area at $ORIGIN_X,$ORIGIN_Y size $want"

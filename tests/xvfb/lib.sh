@@ -119,6 +119,17 @@ no_box() { ! xdotool search --onlyvisible --name '^MrWuzzet$' >/dev/null 2>&1; }
 
 shot() { import -window root "$1"; }
 
+# Takes shots into $1 until "${@:2}" holds of it, for at most WAIT seconds:
+# on a loaded machine what the game paints after a box may come late.
+shot_until() {
+  local file=$1 end=$((SECONDS + WAIT))
+  shift
+  until shot "$file" && "$@"; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.1
+  done
+}
+
 SCRATCH=$(mktemp -d)
 # A game still running at the end is stopped; a number that is no longer
 # ours is never signalled.

@@ -11,12 +11,24 @@ probe_init
 step "Go!, then a hit on the Wuzzet: no box, its cell empties"
 click 208 36
 answer_box Return "Level 1"
+# The score's box as the screen shows it, into $1.
+score_shot() {
+  shot "$SCRATCH/screen.png"
+  convert "$SCRATCH/screen.png" -crop "85x15+$((ORIGIN_X + 162))+$((ORIGIN_Y + 194))" +repage "$1"
+}
+# A click has told: the score changed (a hit), or a box came (a miss).
+told() {
+  ! no_box && return 0
+  score_shot "$SCRATCH/score-now.png"
+  [ "$(compare -metric AE "$SCRATCH/score-before.png" "$SCRATCH/score-now.png" null: 2>&1)" != 0 ]
+}
 hit=""
 for try in 1 2 3; do
   within probe_cell || fail "no Wuzzet after a tick"
   n=$(probe_cell) || continue
+  score_shot "$SCRATCH/score-before.png"
   click_cell "$n"
-  sleep 0.3
+  within told || fail "the click on cell $n neither scored nor missed"
   if no_box; then hit=$n; break; fi
   # The Wuzzet jumped between the look and the click: a miss, answered.
   answer_box Return "missed it!"
@@ -37,10 +49,10 @@ dblclick 12 266
 answer_box y "Active Cheat?"
 answer_box Return "You finished the game!!!"
 answer_box Return "you made 400,000 points"
-sleep 0.3
-shot "$SCRATCH/finished.png"
-[ "$(cells_showing "$SCRATCH/finished.png" win.bmp)" = "1 2 3 4 5 6 7 8 9" ] || fail "not every cell shows the win picture"
-area_is 224 216 24 16 "$grey" && fail "the hearts did not come back"
+all_win() { [ "$(cells_showing "$SCRATCH/finished.png" win.bmp)" = "1 2 3 4 5 6 7 8 9" ]; }
+shot_until "$SCRATCH/finished.png" all_win || fail "not every cell shows the win picture"
+hearts_back() { ! area_is 224 216 24 16 "$grey"; }
+within hearts_back || fail "the hearts did not come back"
 
 step "Help tells seven rules, one box each"
 click 60 260

@@ -23,8 +23,7 @@ step "Stop! tells game over and the score, then the window is idle again"
 click 208 36
 answer_box Return "game over"
 answer_box Return "the score"
-sleep 0.3
-shot "$SCRATCH/stopped.png"
-[ -z "$(cells_showing "$SCRATCH/stopped.png" nowuzzet.bmp)" ] || fail "cells still shown after Stop"
+cells_hidden() { [ -z "$(cells_showing "$SCRATCH/stopped.png" nowuzzet.bmp)" ]; }
+shot_until "$SCRATCH/stopped.png" cells_hidden || fail "cells still shown after Stop"
 game_running || fail "the game ended"
 echo "spine: the Wuzzet was in cell $n"
