@@ -39,6 +39,9 @@ cell_is "$SCRATCH/hit.png" "$hit" nowuzzet.bmp || fail "the hit cell still shows
 
 step "a second click on the cell just hit misses, and a heart goes"
 area_is 224 216 24 16 "$grey" && fail "the third heart is already gone"
+# Apart from the first by more than a double-click's time, which would be
+# one click of the two.
+sleep 0.6
 click_cell "$hit"
 answer_box Return "missed it!"
 # A hit cell clears at once; the next tick may have brought the Wuzzet back.
