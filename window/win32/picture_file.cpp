@@ -1,6 +1,6 @@
-// The pictures' files on Windows, and the decoded picture as GDI paints it.
-#include "picture.h"
-
+// The pictures' files on Windows.  Beside the POSIX ones in the layer's
+// own folder it would be, but for the system's header, which only a
+// backend's folder includes.
 #include "picture_file.h"
 #include "text.h"
 
@@ -29,27 +29,44 @@ bool listed(const std::wstring& path)
     return true;
 }
 
-std::string read_whole(HANDLE file, std::vector<unsigned char>& bytes)
+// An open picture file, read where the decoder asks.
+class Opened : public PictureBytes {
+public:
+    Opened(HANDLE file, std::uint64_t size) : file_(file), size_(size) {}
+    ~Opened() override { CloseHandle(file_); }
+    std::uint64_t size() const override { return size_; }
+    std::string read(std::uint64_t at, std::span<unsigned char> into) override
+    {
+        std::size_t got = 0;
+        while (got < into.size()) {
+            OVERLAPPED from{};
+            from.Offset = DWORD(at + got);
+            from.OffsetHigh = DWORD((at + got) >> 32);
+            DWORD n = 0;
+            if (!ReadFile(file_, into.data() + got, DWORD(into.size() - got), &n, &from) || n == 0)
+                return file_answer::unreadable;
+            got += n;
+        }
+        return {};
+    }
+
+private:
+    HANDLE file_;
+    std::uint64_t size_;
+};
+
+// The file may have been swapped since it was looked at: look again at
+// what was opened.
+std::string refusal_of(HANDLE file, std::uint64_t& size)
 {
-    // The file may have been swapped since it was looked at: look again at
-    // what was opened.
     BY_HANDLE_FILE_INFORMATION info;
     if (GetFileType(file) != FILE_TYPE_DISK)
         return file_answer::not_regular;
     if (!GetFileInformationByHandle(file, &info))
         return file_answer::unreadable;
     const FileFacts facts = facts_of(info.dwFileAttributes, info.nFileSizeHigh, info.nFileSizeLow);
-    if (std::string why = refusal(facts); !why.empty())
-        return why;
-    bytes.resize(std::size_t(facts.size));
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        DWORD n = 0;
-        if (!ReadFile(file, bytes.data() + got, DWORD(bytes.size() - got), &n, nullptr) || n == 0)
-            return file_answer::unreadable;
-        got += n;
-    }
-    return {};
+    size = facts.size;
+    return refusal(facts);
 }
 
 // The full path of `file`.
@@ -78,40 +95,35 @@ std::string picture_folder(const std::string& file)
     return win32::utf8(folder);
 }
 
-std::string read_picture_file(const std::string& file, std::vector<unsigned char>& bytes)
+std::unique_ptr<PictureBytes> open_picture_file(const std::string& file, std::string& why)
 {
     const std::wstring path = full_path(file);
     // Looked at before it is opened.
     WIN32_FILE_ATTRIBUTE_DATA a;
     if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &a)) {
         const DWORD e = GetLastError();
-        if (e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND)
-            return file_answer::missing;
         // Listed, yet no attributes: Wine answers so for a FIFO, a device
         // or a socket.
-        return e != ERROR_ACCESS_DENIED && listed(path) ? file_answer::not_regular : file_answer::unreadable;
-    }
-    if (std::string why = refusal(facts_of(a.dwFileAttributes, a.nFileSizeHigh, a.nFileSizeLow)); !why.empty())
-        return why;
-
-    HANDLE file_handle = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                     FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (file_handle == INVALID_HANDLE_VALUE)
-        return file_answer::unreadable;
-    std::string why = read_whole(file_handle, bytes);
-    CloseHandle(file_handle);
-    return why;
-}
-
-namespace win32 {
-
-std::shared_ptr<const Bitmap> read_bitmap(const std::string& file, std::string& error)
-{
-    Raster raster;
-    if (!load_bmp(file, raster, error))
+        why = e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND    ? file_answer::missing
+              : e != ERROR_ACCESS_DENIED && listed(path) ? file_answer::not_regular
+                                                         : file_answer::unreadable;
         return nullptr;
-    return std::make_shared<const Bitmap>(file, std::move(raster));
+    }
+    if (why = refusal(facts_of(a.dwFileAttributes, a.nFileSizeHigh, a.nFileSizeLow)); !why.empty())
+        return nullptr;
+
+    HANDLE opened = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) {
+        why = file_answer::unreadable;
+        return nullptr;
+    }
+    std::uint64_t size = 0;
+    if (why = refusal_of(opened, size); !why.empty()) {
+        CloseHandle(opened);
+        return nullptr;
+    }
+    return std::make_unique<Opened>(opened, size);
 }
 
-}  // namespace win32
 }  // namespace forms
