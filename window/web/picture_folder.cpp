@@ -1,12 +1,33 @@
 // Where the page's pictures are looked for, as the player names it: the
-// page's part of the pictures' files, whose reading is POSIX's.  In the
-// backend's folder for the page's address, which only the page knows.
-#include "page.h"
+// page's own part of the pictures' files, whose reading is POSIX's.  In
+// the backend's folder, for the page's address is asked of the browser.
 #include "picture_file.h"
 
+#include <emscripten.h>
+
+#include <cstdlib>
 #include <filesystem>
 
+EM_JS(char*, js_site, (), {
+    var folder = document.baseURI.replace(/[?#].*$/, "").replace(/[^/]*$/, "");
+    var bytes = lengthBytesUTF8(folder) + 1, at = _malloc(bytes);
+    stringToUTF8(folder, at, bytes);
+    return at;
+});
+
 namespace forms {
+namespace {
+
+// The folder of the site the page came from, as the player knows it.
+std::string site()
+{
+    char* folder = js_site();
+    std::string s(folder);
+    std::free(folder);
+    return s;
+}
+
+}  // namespace
 
 // The page's working folder, /site (page.js), holds what the site's folder
 // held as it started: the player knows it, and any folder in it, by the
@@ -19,7 +40,7 @@ std::string picture_folder(const std::string& file)
     const fs::path inside = folder.lexically_relative("/site");
     if (inside.empty() || *inside.begin() == "..")
         return folder.string();
-    return web::page::site() + (inside == "." ? "" : inside.generic_string() + "/");
+    return site() + (inside == "." ? "" : inside.generic_string() + "/");
 }
 
 }  // namespace forms
