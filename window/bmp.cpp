@@ -54,10 +54,9 @@ struct Header {
     std::uint64_t stride() const { return (std::uint64_t(width) * bpp + 31) / 32 * 4; }
 };
 
-// The headers, the masks and the palette lie within a file's first bytes
-// (1174 at most), and so does the whole of a picture of a cell's size:
-// one read does for the game's own.
-constexpr std::size_t head_bytes = 64 << 10;
+// A file of a cell's size is read whole at once; of a larger one, first
+// what the headers, the masks and the palette may take.
+constexpr std::size_t whole_bytes = 64 << 10, header_bytes = 14 + 124 + 12 + 256 * 4;
 
 // Every field is checked against the bytes the file really has before
 // anything is read by it: the `head` at hand, of a file of `size` bytes.
@@ -150,24 +149,6 @@ public:
 private:
     std::vector<std::uint32_t> colours_;
 };
-
-// The bytes of the file that hold the corner's pixels: `from` and `to`.
-struct Span {
-    std::uint64_t from, to;
-};
-
-// The rows of the corner, each as far as the corner reaches; all that
-// follows the headers of a run-length file, whose rows cannot be found
-// without reading those before them.
-Span shown_bytes(const Header& h, const Raster& r, std::uint64_t size)
-{
-    if (h.runs())
-        return {h.offset, size};
-    // The corner's rows are the file's last when its bottom row comes first.
-    const std::uint64_t first = h.height > 0 ? std::uint64_t(h.height - r.height) : 0;
-    const std::uint64_t from = h.offset + first * h.stride();
-    return {from, from + (r.height - 1) * h.stride() + (std::uint64_t(r.width) * h.bpp + 7) / 8};
-}
 
 // `b` holds the corner's rows, from the first the file stores.
 void decode_rows(Bytes b, const Header& h, const Palette& palette, Raster& r)
@@ -268,7 +249,7 @@ private:
 std::string decode_bmp(PictureBytes& file, Raster& raster, Corner corner)
 {
     const std::uint64_t size = file.size();
-    std::vector<unsigned char> head(std::size_t(std::min<std::uint64_t>(size, head_bytes)));
+    std::vector<unsigned char> head(std::size_t(size <= whole_bytes ? size : header_bytes));
     if (std::string why = file.read(0, head); !why.empty())
         return why;
     Header h;
@@ -279,23 +260,30 @@ std::string decode_bmp(PictureBytes& file, Raster& raster, Corner corner)
              int(std::min<std::int64_t>(std::llabs(h.height), corner.height)), {}};
     r.pixels.assign(std::size_t(r.width) * r.height, black);
 
-    // The corner's bytes, from the head where it holds them.
-    const Span shown = shown_bytes(h, r, size);
-    std::vector<unsigned char> rest;
-    Bytes pixels;
-    if (shown.to <= head.size()) {
-        pixels = Bytes(head).subspan(std::size_t(shown.from), std::size_t(shown.to - shown.from));
-    } else {
-        rest.resize(std::size_t(shown.to - shown.from));
-        if (std::string why = file.read(shown.from, rest); !why.empty())
-            return why;
-        pixels = rest;
-    }
+    const bool whole = head.size() == size;
+    std::vector<unsigned char> held;
     if (h.runs()) {
-        if (std::string why = decode_runs(pixels, h, palette, r); !why.empty())
+        // Its rows cannot be found without reading those before them.
+        if (!whole) {
+            held.resize(std::size_t(size - h.offset));
+            if (std::string why = file.read(h.offset, held); !why.empty())
+                return why;
+        }
+        if (std::string why = decode_runs(whole ? Bytes(head).subspan(h.offset) : Bytes(held), h, palette, r);
+            !why.empty())
             return why;
     } else {
-        decode_rows(pixels, h, palette, r);
+        // The corner's rows are the file's last when its bottom row comes
+        // first.
+        const std::uint64_t from = h.offset + (h.height > 0 ? std::uint64_t(h.height - r.height) : 0) * h.stride();
+        // In one read, from the first to the last of them: under Wine a
+        // read a row cost more than all the bytes between them.
+        if (!whole) {
+            held.resize(std::size_t((r.height - 1) * h.stride() + (std::uint64_t(r.width) * h.bpp + 7) / 8));
+            if (std::string why = file.read(from, held); !why.empty())
+                return why;
+        }
+        decode_rows(whole ? Bytes(head).subspan(std::size_t(from)) : Bytes(held), h, palette, r);
     }
     raster = std::move(r);
     return {};

@@ -44,8 +44,8 @@ TEST(Corner, OfAHugeFileOnlyItsRowsAreRead)
     for (int y = 0; y < 41; ++y)
         for (int x = 0; x < 41; ++x)
             ASSERT_EQ(r.pixels[std::size_t(y) * 41 + x], 0xFF000000 | limits::colour(x, y)) << x << ", " << y;
-    // The headers' first bytes, and the 41 rows of the corner.
-    EXPECT_LT(file.bytes_read(), (64 << 10) + 41 * limits::row_bytes);
+    // The headers, and the rows from the corner's first to its last.
+    EXPECT_LT(file.bytes_read(), 2048 + 41 * limits::row_bytes);
 }
 
 TEST(Corner, AHugeFileCutShortIsRefusedUnread)
@@ -53,7 +53,7 @@ TEST(Corner, AHugeFileCutShortIsRefusedUnread)
     LazyFile file(limits::file_bytes - 1);
     forms::Raster r;
     EXPECT_EQ(forms::decode_bmp(file, r, cell), "the file is cut short");
-    EXPECT_LE(file.bytes_read(), std::uint64_t(64 << 10));
+    EXPECT_LT(file.bytes_read(), limits::row_bytes);
 }
 
 TEST(Corner, OfAHugeRunLengthPictureOnlyItsPixelsAreKept)

@@ -56,17 +56,18 @@ private:
 };
 
 // The file may have been swapped since it was looked at: look again at
-// what was opened.
+// what was opened.  Not by GetFileInformationByHandle, which asks for the
+// volume's serial number too: under Wine a round trip to its mount manager
+// that made each picture cost a millisecond and more.
 std::string refusal_of(HANDLE file, std::uint64_t& size)
 {
-    BY_HANDLE_FILE_INFORMATION info;
     if (GetFileType(file) != FILE_TYPE_DISK)
         return file_answer::not_regular;
-    if (!GetFileInformationByHandle(file, &info))
+    FILE_STANDARD_INFO info;
+    if (!GetFileInformationByHandleEx(file, FileStandardInfo, &info, sizeof info))
         return file_answer::unreadable;
-    const FileFacts facts = facts_of(info.dwFileAttributes, info.nFileSizeHigh, info.nFileSizeLow);
-    size = facts.size;
-    return refusal(facts);
+    size = std::uint64_t(info.EndOfFile.QuadPart);
+    return refusal({info.Directory ? FileFacts::Kind::folder : FileFacts::Kind::regular, size});
 }
 
 // The full path of `file`.
