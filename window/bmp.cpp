@@ -35,7 +35,8 @@ public:
         // pixel spared.
         if (top_ == 255)
             return v;
-        return top_ ? std::uint32_t(std::uint64_t(v) * 255 / top_) : 0;
+        // Rounded to the nearest, as a 5-bit 3 is 24.7 of 255: 25.
+        return top_ ? std::uint32_t((std::uint64_t(v) * 255 + top_ / 2) / top_) : 0;
     }
 
 private:
@@ -49,11 +50,17 @@ struct Header {
     std::uint32_t bpp = 0, compression = rgb;
     std::uint32_t masks[3] = {0xFF0000, 0x00FF00, 0x0000FF};  // red, green, blue; an alpha mask is not read
     std::size_t table_at = 0, entry = 4, colours = 0, offset = 0;
+    bool runs() const { return compression == rle8 || compression == rle4; }
+    std::uint64_t stride() const { return (std::uint64_t(width) * bpp + 31) / 32 * 4; }
 };
 
+// A file of a cell's size is read whole at once; of a larger one, first
+// what the headers, the masks and the palette may take.
+constexpr std::size_t whole_bytes = 64 << 10, header_bytes = 14 + 124 + 12 + 256 * 4;
+
 // Every field is checked against the bytes the file really has before
-// anything is read by it.
-std::string read_header(Bytes b, Header& h)
+// anything is read by it: the `head` at hand, of a file of `size` bytes.
+std::string read_header(Bytes b, std::uint64_t size, Header& h)
 {
     if (b.size() < 2 || b[0] != 'B' || b[1] != 'M')
         return not_bmp;
@@ -61,11 +68,12 @@ std::string read_header(Bytes b, Header& h)
         return cut_short;
     // The oldest header, 12 bytes long, has 16-bit sizes, no compression and
     // 3-byte colours; the later ones share the first 40 bytes.
-    const std::uint32_t size = u32(b, 14);
-    const bool core = size == 12;
-    if (!(core || size == 40 || size == 52 || size == 56 || size == 108 || size == 124))
+    const std::uint32_t header_size = u32(b, 14);
+    const bool core = header_size == 12;
+    if (!(core || header_size == 40 || header_size == 52 || header_size == 56 || header_size == 108 ||
+          header_size == 124))
         return unreadable;
-    if (b.size() < 14 + size)
+    if (b.size() < 14 + header_size)
         return cut_short;
     std::uint32_t used = 0;
     if (core) {
@@ -99,7 +107,7 @@ std::string read_header(Bytes b, Header& h)
     // The masks of a bit-field picture follow a 40-byte header and lie
     // inside the larger ones: at 54 either way.
     const bool masked = h.compression == bitfields;
-    h.table_at = 14 + size + (masked && size == 40 ? 12 : 0);
+    h.table_at = 14 + header_size + (masked && header_size == 40 ? 12 : 0);
     if (b.size() < h.table_at)
         return cut_short;
     if (masked)
@@ -111,18 +119,18 @@ std::string read_header(Bytes b, Header& h)
     h.colours = bpp > 8 ? 0 : used ? used : most;
     if (h.colours > most)
         return unreadable;
-    // The pixels follow the headers, the masks and the colours.
+    // The pixels follow the headers, the masks and the colours, which are
+    // then all in the head.
     h.offset = u32(b, 10);
     if (h.offset < h.table_at + h.colours * h.entry)
         return unreadable;
-    if (h.offset > b.size())
+    if (h.offset > size)
         return cut_short;
-    if (h.compression == rle8 || h.compression == rle4)
+    if (h.runs())
         return {};
     // Every row, though the last may lack its padding.
     const std::uint64_t bits = std::uint64_t(h.width) * bpp;
-    const std::uint64_t stride = (bits + 31) / 32 * 4;
-    if (std::uint64_t(std::llabs(h.height) - 1) * stride + (bits + 7) / 8 > b.size() - h.offset)
+    if (std::uint64_t(std::llabs(h.height) - 1) * h.stride() + (bits + 7) / 8 > size - h.offset)
         return cut_short;
     return {};
 }
@@ -142,14 +150,15 @@ private:
     std::vector<std::uint32_t> colours_;
 };
 
+// `b` holds the corner's rows, from the first the file stores.
 void decode_rows(Bytes b, const Header& h, const Palette& palette, Raster& r)
 {
-    const std::size_t stride = (std::size_t(r.width) * h.bpp + 31) / 32 * 4;
+    const std::size_t stride = std::size_t(h.stride());
     const Channel red(h.masks[0]), green(h.masks[1]), blue(h.masks[2]);
     const unsigned bpp = h.bpp;
     for (int row = 0; row < r.height; ++row) {
-        const unsigned char* in = b.data() + h.offset + row * stride;
-        std::uint32_t* out = &r.pixels[std::size_t(h.height < 0 ? row : r.height - 1 - row) * r.width];
+        const unsigned char* in = b.data() + std::size_t(h.height < 0 ? row : r.height - 1 - row) * stride;
+        std::uint32_t* out = &r.pixels[std::size_t(row) * r.width];
         for (std::size_t x = 0; x < std::size_t(r.width); ++x) {
             switch (bpp) {
             case 24: out[x] = opaque(in[3 * x + 2], in[3 * x + 1], in[3 * x]); break;
@@ -171,23 +180,25 @@ void decode_rows(Bytes b, const Header& h, const Palette& palette, Raster& r)
     }
 }
 
-// Runs of one colour, and literal stretches; a line's end, the picture's
-// end and a jump leave the pixels they pass over black.
+// Runs of one colour, and literal stretches, from the start of `b`; a
+// line's end, the picture's end and a jump leave the pixels they pass over
+// black.  Every code is read, but only the pixels of the corner are kept.
 std::string decode_runs(Bytes b, const Header& h, const Palette& palette, Raster& r)
 {
     const bool four = h.compression == rle4;
-    std::size_t at = h.offset;
+    std::size_t at = 0;
     std::int64_t x = 0, y = 0;  // y counts the rows from the bottom, as the file does
-    // `n` pixels from x on, the i-th of colour `index(i)`; those past the
-    // right edge are dropped.
+    // `n` pixels from x on, the i-th of colour `index(i)`; those outside
+    // the corner are passed over.
     auto put = [&](unsigned n, auto index) {
-        std::uint32_t* row = &r.pixels[std::size_t(r.height - 1 - y) * r.width];
-        const std::int64_t shown = std::clamp<std::int64_t>(r.width - x, 0, n);
+        const std::int64_t row = h.height - 1 - y;  // from the top
+        const std::int64_t shown = row < r.height ? std::clamp<std::int64_t>(r.width - x, 0, n) : 0;
+        std::uint32_t* out = shown ? &r.pixels[std::size_t(row) * r.width + std::size_t(x)] : nullptr;
         for (std::int64_t i = 0; i < shown; ++i)
-            row[x + i] = palette[index(unsigned(i))];
+            out[i] = palette[index(unsigned(i))];
         x += n;
     };
-    while (y < r.height) {
+    while (y < h.height) {
         if (b.size() - at < 2)
             return cut_short;
         const unsigned n = b[at], code = b[at + 1];
@@ -218,24 +229,70 @@ std::string decode_runs(Bytes b, const Header& h, const Palette& palette, Raster
     return {};
 }
 
+// Bytes at hand, read as a file.
+class Held : public PictureBytes {
+public:
+    explicit Held(Bytes bytes) : bytes_(bytes) {}
+    std::uint64_t size() const override { return bytes_.size(); }
+    std::string read(std::uint64_t at, std::span<unsigned char> into) override
+    {
+        std::copy_n(bytes_.begin() + std::ptrdiff_t(at), into.size(), into.begin());
+        return {};
+    }
+
+private:
+    Bytes bytes_;
+};
+
 }  // namespace
 
-std::string decode_bmp(Bytes bytes, Raster& raster)
+std::string decode_bmp(PictureBytes& file, Raster& raster, Corner corner)
 {
-    Header h;
-    if (std::string why = read_header(bytes, h); !why.empty())
+    const std::uint64_t size = file.size();
+    std::vector<unsigned char> head(std::size_t(size <= whole_bytes ? size : header_bytes));
+    if (std::string why = file.read(0, head); !why.empty())
         return why;
-    const Palette palette(bytes, h);
-    Raster r{int(h.width), int(std::llabs(h.height)), {}};
+    Header h;
+    if (std::string why = read_header(head, size, h); !why.empty())
+        return why;
+    const Palette palette(head, h);
+    Raster r{int(std::min<std::int64_t>(h.width, corner.width)),
+             int(std::min<std::int64_t>(std::llabs(h.height), corner.height)), {}};
     r.pixels.assign(std::size_t(r.width) * r.height, black);
-    if (h.compression == rle8 || h.compression == rle4) {
-        if (std::string why = decode_runs(bytes, h, palette, r); !why.empty())
+
+    const bool whole = head.size() == size;
+    std::vector<unsigned char> held;
+    if (h.runs()) {
+        // Its rows cannot be found without reading those before them.
+        if (!whole) {
+            held.resize(std::size_t(size - h.offset));
+            if (std::string why = file.read(h.offset, held); !why.empty())
+                return why;
+        }
+        if (std::string why = decode_runs(whole ? Bytes(head).subspan(h.offset) : Bytes(held), h, palette, r);
+            !why.empty())
             return why;
     } else {
-        decode_rows(bytes, h, palette, r);
+        // The corner's rows are the file's last when its bottom row comes
+        // first.
+        const std::uint64_t from = h.offset + (h.height > 0 ? std::uint64_t(h.height - r.height) : 0) * h.stride();
+        // In one read, from the first to the last of them: under Wine a
+        // read a row cost more than all the bytes between them.
+        if (!whole) {
+            held.resize(std::size_t((r.height - 1) * h.stride() + (std::uint64_t(r.width) * h.bpp + 7) / 8));
+            if (std::string why = file.read(from, held); !why.empty())
+                return why;
+        }
+        decode_rows(whole ? Bytes(head).subspan(std::size_t(from)) : Bytes(held), h, palette, r);
     }
     raster = std::move(r);
     return {};
+}
+
+std::string decode_bmp(Bytes bytes, Raster& raster, Corner corner)
+{
+    Held file(bytes);
+    return decode_bmp(file, raster, corner);
 }
 
 }  // namespace forms

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,9 +22,30 @@ struct Raster {
     std::vector<std::uint32_t> pixels;
 };
 
-// Decodes the bytes of a BMP file into `raster`.  Returns "" or why they
-// are no picture here, in the words the player reads; `raster` is then left
-// as it was.
-std::string decode_bmp(std::span<const unsigned char> bytes, Raster& raster);
+// How much of a picture's top-left corner is wanted, at least 1 x 1: a
+// cell shows no more, so a move costs the same whatever the size of the
+// files.
+struct Corner {
+    int width = std::numeric_limits<int>::max(), height = std::numeric_limits<int>::max();
+};
+
+// A picture file as the decoder reads it: its size, known without reading
+// it, and the bytes of any part of it, so that a large file is read only
+// where its corner lies.
+class PictureBytes {
+public:
+    virtual ~PictureBytes() = default;
+    virtual std::uint64_t size() const = 0;
+    // Fills `into` from byte `at` on (at + into.size() <= size()), or says
+    // why not in the words the player reads.
+    virtual std::string read(std::uint64_t at, std::span<unsigned char> into) = 0;
+};
+
+// Decodes `file` into `raster`, no more of it than `corner`.  Returns "" or
+// why it is no picture here, in the words the player reads; `raster` is
+// then left as it was.  Every check is made on the whole file, shown or not.
+std::string decode_bmp(PictureBytes& file, Raster& raster, Corner corner = {});
+// The same of bytes at hand.
+std::string decode_bmp(std::span<const unsigned char> bytes, Raster& raster, Corner corner = {});
 
 }  // namespace forms

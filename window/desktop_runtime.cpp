@@ -1,11 +1,29 @@
 #include "desktop_runtime.h"
 
+#include "picture_file.h"
 #include "timer_rule.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 namespace forms {
+namespace {
+
+// A picture pixel is a pixel of the design: the largest picture box, in
+// pixels at 96 dpi, is all of a picture that the window can show.
+Corner shown_by(const design::Design& d)
+{
+    Corner c{1, 1};
+    for (const design::Control& control : d.controls)
+        if (control.kind == Kind::picture_box)
+            c = {std::max(c.width, design::pixels(control.width)), std::max(c.height, design::pixels(control.height))};
+    return c;
+}
+
+}  // namespace
+
+DesktopRuntime::DesktopRuntime(const design::Design& design) : design_(design), corner_(shown_by(design)) {}
 
 int DesktopRuntime::run(Form& form)
 {
@@ -34,11 +52,11 @@ int DesktopRuntime::msgbox(const std::string& prompt, Buttons buttons)
 
 Picture DesktopRuntime::load_picture(const std::string& file)
 {
+    Raster raster;
     std::string why;
-    auto picture = read_picture(file, why);
-    if (!picture)
+    if (!load_bmp(file, raster, why, corner_))
         error(why + picture_hint(file));
-    return picture;
+    return picture_of(file, std::move(raster));
 }
 
 void DesktopRuntime::randomize() { generator_.reseed(clock_micros()); }

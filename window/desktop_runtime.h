@@ -4,6 +4,7 @@
 // event loop and its toolkit's boxes through the hooks below.
 #pragma once
 
+#include "bmp.h"
 #include "design.h"
 #include "forms.h"
 #include "generator.h"
@@ -18,7 +19,7 @@ class DesktopRuntime : public Runtime {
 public:
     // The design of the window the form is opened in: a backend knows no
     // game of its own.
-    explicit DesktopRuntime(const design::Design& design) : design_(design) {}
+    explicit DesktopRuntime(const design::Design& design);
 
     // open(), then the backend's event loop.
     int run(Form& form) final;
@@ -33,8 +34,9 @@ public:
     [[noreturn]] void end() final;
     // Said on standard error and in a box; then the program ends, status 1.
     [[noreturn]] void error(const std::string& message) final;
-    // Read anew from the working folder; a picture that cannot be read is
-    // a run-time error naming the file.
+    // Read anew from the working folder, no more of it than a picture box
+    // shows; a picture that cannot be read is a run-time error naming the
+    // file.
     Picture load_picture(const std::string& file) final;
 
     // While a box is open: the game's procedures are not written to be
@@ -58,14 +60,17 @@ protected:
     // `fault` shows the toolkit's error icon.
     virtual int show_box(const std::string& prompt, Buttons buttons, bool fault) = 0;
 
-    // `file` decoded as the toolkit draws it; null, and the sentence for the
-    // player in `error`, when it cannot be.
-    virtual Picture read_picture(const std::string& file, std::string& error) = 0;
-    // Added to that sentence: what else the player needs to know, or "".
+    // The one part of a picture load that is a backend's: `raster`, read,
+    // checked, decoded and cut to the corner a cell shows by this layer,
+    // turned into what the toolkit draws, under the name of its `file`.
+    virtual Picture picture_of(std::string file, Raster raster) = 0;
+    // Added to the sentence of a picture that cannot be loaded: what else
+    // the player needs to know, or "".
     virtual std::string picture_hint(const std::string&) const { return {}; }
 
 private:
     const design::Design& design_;
+    const Corner corner_;  // the most of a picture that a picture box shows
     Generator generator_;
     int boxes_open_ = 0;
     std::vector<TimerPeer*> timers_;

@@ -14,12 +14,11 @@ std::string refusal(const FileFacts& facts)
     return {};
 }
 
-bool load_bmp(const std::string& file, Raster& raster, std::string& error)
+bool load_bmp(const std::string& file, Raster& raster, std::string& error, Corner corner)
 {
-    std::vector<unsigned char> bytes;
-    std::string why = read_picture_file(file, bytes);
-    if (why.empty())
-        why = decode_bmp(bytes, raster);
+    std::string why;
+    if (const auto opened = open_picture_file(file, why))
+        why = decode_bmp(*opened, raster, corner);
     if (why.empty())
         return true;
     error = "Cannot load the picture \"" + file + "\" from the folder " + picture_folder(file) + ": " + why + ".";

@@ -7,8 +7,8 @@
 #include "bmp.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace forms {
 
@@ -35,16 +35,17 @@ inline constexpr const char* unreadable = "the file cannot be read";
 inline constexpr const char* not_regular = "it is not a regular file";
 }  // namespace file_answer
 
-// Each platform supplies these two in its own file system's terms: the
-// folder that `file`, relative to the working directory, is looked for in,
-// as the player would name it; and the bytes of `file`, read only once
-// refusal() has passed both what the name leads to and what was opened,
-// or why not.
+// Each platform supplies these two in its own file system's terms, each in
+// a file of its own: the folder that `file`, relative to the working
+// directory, is looked for in, as the player would name it; and `file`
+// opened, once refusal() has passed both what the name leads to and what
+// was opened, or null and why not.
 std::string picture_folder(const std::string& file);
-std::string read_picture_file(const std::string& file, std::vector<unsigned char>& bytes);
+std::unique_ptr<PictureBytes> open_picture_file(const std::string& file, std::string& why);
 
-// Reads `file`, relative to the working directory, as a BMP picture.  On
-// failure returns false and puts into `error` the sentence for the player.
-bool load_bmp(const std::string& file, Raster& raster, std::string& error);
+// Reads `file`, relative to the working directory, as a BMP picture, no
+// more of it than `corner`.  On failure returns false and puts into
+// `error` the sentence for the player.
+bool load_bmp(const std::string& file, Raster& raster, std::string& error, Corner corner = {});
 
 }  // namespace forms

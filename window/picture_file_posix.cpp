@@ -17,44 +17,58 @@ FileFacts facts_of(const struct stat& st)
             std::uint64_t(st.st_size)};
 }
 
-// All `size` bytes, or why not: a file that shrank meanwhile is not read.
-std::string read_all(int fd, std::size_t size, std::vector<unsigned char>& bytes)
-{
-    bytes.resize(size);
-    std::size_t got = 0;
-    while (got < size) {
-        const ssize_t n = ::read(fd, bytes.data() + got, size - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return file_answer::unreadable;
-        got += std::size_t(n);
+// An open picture file, read where the decoder asks: a file that shrank
+// meanwhile is not read.
+class Opened : public PictureBytes {
+public:
+    Opened(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
+    ~Opened() override { ::close(fd_); }
+    std::uint64_t size() const override { return size_; }
+    std::string read(std::uint64_t at, std::span<unsigned char> into) override
+    {
+        std::size_t got = 0;
+        while (got < into.size()) {
+            const ssize_t n = ::pread(fd_, into.data() + got, into.size() - got, off_t(at + got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return file_answer::unreadable;
+            got += std::size_t(n);
+        }
+        return {};
     }
-    return {};
-}
+
+private:
+    int fd_;
+    std::uint64_t size_;
+};
 
 }  // namespace
 
-std::string read_picture_file(const std::string& file, std::vector<unsigned char>& bytes)
+std::unique_ptr<PictureBytes> open_picture_file(const std::string& file, std::string& why)
 {
     // Looked at before it is opened.
     struct stat st;
     if (::stat(file.c_str(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return file_answer::missing;
-        return errno == ELOOP ? file_answer::loop : file_answer::unreadable;
+        why = errno == ENOENT || errno == ENOTDIR ? file_answer::missing
+              : errno == ELOOP                    ? file_answer::loop
+                                                  : file_answer::unreadable;
+        return nullptr;
     }
-    if (std::string why = refusal(facts_of(st)); !why.empty())
-        return why;
+    if (why = refusal(facts_of(st)); !why.empty())
+        return nullptr;
     // The file may have been swapped since: look again at what was opened.
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return file_answer::unreadable;
-    std::string why = ::fstat(fd, &st) != 0 ? file_answer::unreadable : refusal(facts_of(st));
-    if (why.empty())
-        why = read_all(fd, std::size_t(st.st_size), bytes);
-    ::close(fd);
-    return why;
+    if (fd < 0) {
+        why = file_answer::unreadable;
+        return nullptr;
+    }
+    why = ::fstat(fd, &st) != 0 ? file_answer::unreadable : refusal(facts_of(st));
+    if (!why.empty()) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::make_unique<Opened>(fd, std::uint64_t(st.st_size));
 }
 
 }  // namespace forms

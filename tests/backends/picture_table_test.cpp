@@ -6,6 +6,7 @@
 
 #include "picture_file.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace conformance {
@@ -29,8 +30,23 @@ Painted picture(int width, int height, std::vector<std::uint32_t> rgb)
     return {width, height, std::move(rgb)};
 }
 
-// Odd sizes: rows padded, a run longer than an RLE run can be.
-constexpr int w = 300, h = 7;
+// A cell's size in pixels, as the design has it: the most of a picture
+// that is decoded.
+constexpr int cell = 41;
+
+// Odd sizes: rows padded, a run longer than an RLE run can be, more rows
+// than a cell shows, so that the top ones are the last a bottom-up file
+// holds.
+constexpr int w = 300, h = 45;
+
+// The top-left corner of `p` that a cell shows.
+Painted corner(const Painted& p)
+{
+    Painted c{std::min(p.width, cell), std::min(p.height, cell), {}};
+    for (int y = 0; y < c.height; ++y)
+        c.pixels.insert(c.pixels.end(), p.pixels.begin() + y * p.width, p.pixels.begin() + y * p.width + c.width);
+    return c;
+}
 
 Row loads(const char* test, const BmpForm& form)
 {
@@ -82,11 +98,12 @@ TEST_P(PictureTable, LoadsAsTheTableSays)
     }
     ASSERT_TRUE(loaded) << error;
     const Painted s = driver->painted(*rt.load_picture("wuzzet.bmp"));
-    ASSERT_EQ(s.width, row.picture.width);
-    ASSERT_EQ(s.height, row.picture.height);
-    ASSERT_EQ(s.pixels.size(), row.picture.pixels.size());
+    const Painted shown = corner(row.picture);
+    ASSERT_EQ(s.width, shown.width);
+    ASSERT_EQ(s.height, shown.height);
+    ASSERT_EQ(s.pixels.size(), shown.pixels.size());
     for (std::size_t i = 0; i < s.pixels.size(); ++i)
-        ASSERT_EQ(s.pixels[i], row.picture.pixels[i]) << "x " << i % s.width << ", y " << i / s.width;
+        ASSERT_EQ(s.pixels[i], shown.pixels[i]) << "x " << i % s.width << ", y " << i / s.width;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,6 +133,14 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"fourth_byte_of_32_bits_ignored",
             with(make_bmp({40, 32}, 2, 1, red, red), [](Bytes& b) { b[57] = b[61] = 0x7F; }), "",
             picture(2, 1, {red, red})},
+        // Narrow channels widened to the nearest of 255: 5-bit 3, 4 and 7
+        // are 24.7, 32.9 and 57.6; 6-bit 33 is 133.6.
+        Row{"bits_5_5_5_round_to_nearest", with(make_bmp({40, 16}, 1, 1, red, red), [](Bytes& b) {
+            put16(b, b[10], 3 << 10 | 4 << 5 | 7);
+        }), "", picture(1, 1, {0x19213A})},
+        Row{"bits_5_6_5_round_to_nearest", with(make_bmp({40, 16, bitfields}, 1, 1, red, red), [](Bytes& b) {
+            put16(b, b[10], 3 << 11 | 33 << 5 | 7);
+        }), "", picture(1, 1, {0x19863A})},
         Row{"index_past_the_palette_is_black", with(make_bmp({40, 8}, 2, 2, red, blue), [](Bytes& b) { put32(b, 46, 1); }),
             "", picture(2, 2, {red, red, black, black})},
         // Bottom row: two blue, the end of the line; middle row: a jump

@@ -2,6 +2,7 @@
 // that is no picture here is a run-time error that names file and folder.
 #include "bmp_maker.h"
 #include "exits.h"
+#include "limit_pictures.h"
 #include "picture_folder.h"
 
 #include "picture_file.h"
@@ -67,6 +68,25 @@ TEST_F(PictureFolder, NameIsLookedUpInTheWorkingDirectory)
     fs::current_path("games");
 
     EXPECT_EQ(driver->painted(*rt.load_picture("win.bmp")).pixels.front(), opaque | 0x00FF00);
+}
+
+// A cell shows its picture's top-left corner; of a picture at the limits,
+// that is all that is decoded and kept.
+TEST_F(PictureFolder, APictureAtTheLimitsShowsItsCorner)
+{
+    write_file("nowuzzet.bmp", limits::uncompressed());
+    write_file("wuzzet.bmp", limits::run_length());
+    const Painted rows = driver->painted(*rt.load_picture("nowuzzet.bmp"));
+    const Painted runs = driver->painted(*rt.load_picture("wuzzet.bmp"));
+    ASSERT_EQ(rows.width, 41);
+    ASSERT_EQ(rows.height, 41);
+    ASSERT_EQ(runs.width, 41);
+    ASSERT_EQ(runs.height, 41);
+    for (int y = 0; y < 41; ++y)
+        for (int x = 0; x < 41; ++x) {
+            ASSERT_EQ(rows.pixels[std::size_t(y) * 41 + x], opaque | limits::colour(x, y)) << x << ", " << y;
+            ASSERT_EQ(runs.pixels[std::size_t(y) * 41 + x], opaque | limits::run_colour(x, y)) << x << ", " << y;
+        }
 }
 
 struct Failure {

@@ -41,9 +41,9 @@ private:
         return forms::answer_ok;
     }
 
-    forms::Picture read_picture(const std::string& file, std::string&) override
+    forms::Picture picture_of(std::string file, forms::Raster) override
     {
-        return std::make_shared<forms::Image>(file);
+        return std::make_shared<forms::Image>(std::move(file));
     }
 
     forms::Binding::Maker make_;

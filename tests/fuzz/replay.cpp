@@ -1,8 +1,8 @@
-// The fuzzing corpus replayed through the picture loaders: the fuzz
-// target's checks on each file's bytes, and the Linux program's own load
-// of the file, which must agree with them.
+// The fuzzing corpus replayed through the picture reading: the fuzz
+// target's checks on each file's bytes, and the program's own load of the
+// file, a cell's corner of it, which must agree with them.
 #include "bmp.h"
-#include "qt/picture.h"
+#include "picture_file.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,17 +23,18 @@ int main(int argc, char** argv)
     for (const auto& entry : std::filesystem::directory_iterator(argv[1]))
         files.push_back(entry.path());
     std::sort(files.begin(), files.end());
+    constexpr forms::Corner cell{41, 41};
     int disagree = 0;
     for (const auto& file : files) {
         std::ifstream in(file, std::ios::binary);
         const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
         LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
-        forms::Raster raster;
+        forms::Raster raster, loaded;
         const bool decoded = forms::decode_bmp(bytes, raster).empty();
         std::string error;
-        const auto loaded = forms::qt::read_bitmap(file.string(), error);
-        if (bool(loaded) != decoded ||
-            (loaded && loaded->image.size() != QSize(raster.width, raster.height))) {
+        const bool read = forms::load_bmp(file.string(), loaded, error, cell);
+        if (read != decoded || (read && (loaded.width != std::min(raster.width, cell.width) ||
+                                         loaded.height != std::min(raster.height, cell.height)))) {
             std::fprintf(stderr, "%s: the loader and the decoder disagree: %s\n", file.c_str(), error.c_str());
             ++disagree;
         }

@@ -200,7 +200,7 @@ Shot QtDriver::shoot()
 
 Painted QtDriver::painted(const forms::Image& picture)
 {
-    const QImage& image = dynamic_cast<const forms::qt::Bitmap&>(picture).image;
+    const QImage& image = dynamic_cast<const forms::qt::PictureImage&>(picture).image;
     Painted p{image.width(), image.height(), {}};
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

@@ -153,8 +153,8 @@ protected:
     {
         if (p != Property::picture)
             return;
-        auto* bitmap = dynamic_cast<const Bitmap*>(control_.picture().get());
-        widget_->show_picture(bitmap ? bitmap->image : QImage());
+        auto* picture = dynamic_cast<const PictureImage*>(control_.picture().get());
+        widget_->show_picture(picture ? picture->image : QImage());
     }
 };
 

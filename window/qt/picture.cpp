@@ -1,20 +1,20 @@
 #include "picture.h"
 
-#include "picture_file.h"
-
 #include <cstring>
 
 namespace forms::qt {
+namespace {
 
-std::shared_ptr<const Bitmap> read_bitmap(const std::string& file, std::string& error)
+// Opaque 32-bit pixels, rows without padding: the decoded picture as it is.
+QImage image_of(const Raster& raster)
 {
-    Raster raster;
-    if (!load_bmp(file, raster, error))
-        return nullptr;
-    // Opaque 32-bit pixels, rows without padding: the decoded picture as it is.
     QImage image(raster.width, raster.height, QImage::Format_RGB32);
     std::memcpy(image.bits(), raster.pixels.data(), raster.pixels.size() * sizeof raster.pixels[0]);
-    return std::make_shared<const Bitmap>(file, std::move(image));
+    return image;
 }
+
+}  // namespace
+
+PictureImage::PictureImage(std::string file, const Raster& raster) : forms::Image(std::move(file)), image(image_of(raster)) {}
 
 }  // namespace forms::qt

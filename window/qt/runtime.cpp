@@ -40,9 +40,9 @@ int Runtime::show_box(const std::string& prompt, Buttons buttons, bool fault)
     return message_box(window(), design().title, prompt, buttons, fault);
 }
 
-Picture Runtime::read_picture(const std::string& file, std::string& error)
+Picture Runtime::picture_of(std::string file, Raster raster)
 {
-    return read_bitmap(file, error);
+    return std::make_shared<const PictureImage>(std::move(file), raster);
 }
 
 // Started from a folder of its own, the player needs to know where the

@@ -2,8 +2,6 @@
 
 #include <emscripten.h>
 
-#include <cstdlib>
-
 // The bridges into page.js.
 EM_JS(void, js_make,
       (int id, int kind, const char* name, int left, int top, int width, int height, int tab, const char* css,
@@ -23,12 +21,6 @@ EM_JS(void, js_frame, (const char* caption, int crosshair), { Page.frame(UTF8ToS
 EM_JS(void, js_show, (), { Page.show(); });
 EM_JS(double, js_now, (), { return Page.now(); });
 EM_JS(void, js_wake, (int id, double delay), { Page.wake(id, delay); });
-EM_JS(char*, js_site, (), {
-    var folder = document.baseURI.replace(/[?#].*$/, "").replace(/[^/]*$/, "");
-    var bytes = lengthBytesUTF8(folder) + 1, at = _malloc(bytes);
-    stringToUTF8(folder, at, bytes);
-    return at;
-});
 
 namespace forms::web::page {
 
@@ -49,13 +41,5 @@ void frame(const std::string& caption, bool crosshair) { js_frame(caption.c_str(
 void show() { js_show(); }
 double now() { return js_now(); }
 void wake(int id, double delay) { js_wake(id, delay); }
-
-std::string site()
-{
-    char* folder = js_site();
-    std::string s(folder);
-    std::free(folder);
-    return s;
-}
 
 }  // namespace forms::web::page

@@ -50,7 +50,4 @@ void wake(int id, double delay);
 // waits here, the page runs on, with input to the window blocked.
 int box(const std::string& title, const std::string& prompt, Buttons buttons, bool fault);
 
-// The folder of the site the page came from, as the player knows it.
-std::string site();
-
 }  // namespace forms::web::page

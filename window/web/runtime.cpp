@@ -28,9 +28,9 @@ int Runtime::show_box(const std::string& prompt, Buttons buttons, bool fault)
     return page::box(design().title, prompt, buttons, fault);
 }
 
-Picture Runtime::read_picture(const std::string& file, std::string& error)
+Picture Runtime::picture_of(std::string file, Raster raster)
 {
-    return read_bitmap(file, error);
+    return std::make_shared<const PictureData>(std::move(file), std::move(raster));
 }
 
 }  // namespace forms::web

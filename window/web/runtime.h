@@ -26,7 +26,7 @@ private:
     // The page's own: its events drive the game from here on.
     int loop() override { return 0; }
     int show_box(const std::string& prompt, Buttons buttons, bool fault) override;
-    Picture read_picture(const std::string& file, std::string& error) override;
+    Picture picture_of(std::string file, Raster raster) override;
 
     std::unique_ptr<Window> window_;
 };

@@ -135,13 +135,12 @@ private:
         auto* box = dynamic_cast<const PictureBox*>(&control_);
         if (!box)
             return;
-        auto* bitmap = dynamic_cast<const Bitmap*>(box->picture().get());
-        if (bitmap)
-            page::picture(id_, reinterpret_cast<const std::uint8_t*>(bitmap->rgba.data()), bitmap->width,
-                          bitmap->height);
+        auto* data = dynamic_cast<const PictureData*>(box->picture().get());
+        if (data)
+            page::picture(id_, reinterpret_cast<const std::uint8_t*>(data->rgba.data()), data->width, data->height);
         else if (pictured_)
             page::picture(id_, nullptr, 0, 0);
-        pictured_ = bitmap;
+        pictured_ = data;
     }
 
     int id_;

@@ -1,7 +1,7 @@
 #include "runtime.h"
 
 #include "message_box.h"
-#include "picture.h"
+#include "bitmap.h"
 #include "ticker.h"
 #include "window.h"
 
@@ -37,9 +37,9 @@ int Runtime::show_box(const std::string& prompt, Buttons buttons, bool fault)
     return message_box(window(), design().title, prompt, buttons, fault);
 }
 
-Picture Runtime::read_picture(const std::string& file, std::string& error)
+Picture Runtime::picture_of(std::string file, Raster raster)
 {
-    return read_bitmap(file, error);
+    return std::make_shared<const Bitmap>(std::move(file), std::move(raster));
 }
 
 }  // namespace forms::win32

@@ -27,7 +27,7 @@ private:
     void show() override;
     int loop() override;
     int show_box(const std::string& prompt, Buttons buttons, bool fault) override;
-    Picture read_picture(const std::string& file, std::string& error) override;
+    Picture picture_of(std::string file, Raster raster) override;
 
     std::unique_ptr<Window> window_;
 };

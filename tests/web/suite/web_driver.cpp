@@ -193,10 +193,10 @@ Shot WebDriver::shoot()
 
 Painted WebDriver::painted(const forms::Image& picture)
 {
-    const auto& bitmap = dynamic_cast<const forms::web::Bitmap&>(picture);
-    Painted p{bitmap.width, bitmap.height, {}};
+    const auto& data = dynamic_cast<const forms::web::PictureData&>(picture);
+    Painted p{data.width, data.height, {}};
     // Each word's bytes are red, green, blue and alpha.
-    for (std::uint32_t w : bitmap.rgba)
+    for (std::uint32_t w : data.rgba)
         p.pixels.push_back((w & 0xFF000000) | (w & 0xFF) << 16 | (w & 0xFF00) | (w >> 16 & 0xFF));
     return p;
 }

@@ -1,0 +1,70 @@
+// A picture costs what its cell shows, whatever its file holds: of a huge
+// file only the corner's rows are read, and its checks are still made on
+// the whole of it.
+#include "bmp.h"
+#include "limit_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr forms::Corner cell{41, 41};
+
+// The uncompressed limit picture, made byte by byte as it is read, perhaps
+// cut short; the bytes read are counted.
+class LazyFile : public forms::PictureBytes {
+public:
+    explicit LazyFile(std::uint64_t size = limits::file_bytes) : size_(size) {}
+    std::uint64_t size() const override { return size_; }
+    std::string read(std::uint64_t at, std::span<unsigned char> into) override
+    {
+        EXPECT_LE(at + into.size(), size_);
+        for (std::size_t i = 0; i < into.size(); ++i)
+            into[i] = limits::byte_at(at + i);
+        read_ += into.size();
+        return {};
+    }
+    std::uint64_t bytes_read() const { return read_; }
+
+private:
+    std::uint64_t size_, read_ = 0;
+};
+
+}  // namespace
+
+TEST(Corner, OfAHugeFileOnlyItsRowsAreRead)
+{
+    LazyFile file;
+    forms::Raster r;
+    ASSERT_EQ(forms::decode_bmp(file, r, cell), "");
+    ASSERT_EQ(r.width, 41);
+    ASSERT_EQ(r.height, 41);
+    for (int y = 0; y < 41; ++y)
+        for (int x = 0; x < 41; ++x)
+            ASSERT_EQ(r.pixels[std::size_t(y) * 41 + x], 0xFF000000 | limits::colour(x, y)) << x << ", " << y;
+    // The headers, and the rows from the corner's first to its last.
+    EXPECT_LT(file.bytes_read(), 2048 + 41 * limits::row_bytes);
+}
+
+TEST(Corner, AHugeFileCutShortIsRefusedUnread)
+{
+    LazyFile file(limits::file_bytes - 1);
+    forms::Raster r;
+    EXPECT_EQ(forms::decode_bmp(file, r, cell), "the file is cut short");
+    EXPECT_LT(file.bytes_read(), limits::row_bytes);
+}
+
+TEST(Corner, OfAHugeRunLengthPictureOnlyItsPixelsAreKept)
+{
+    const Bytes file = limits::run_length();
+    ASSERT_LT(file.size(), 1024u);
+    forms::Raster r;
+    ASSERT_EQ(forms::decode_bmp(file, r, cell), "");
+    ASSERT_EQ(r.width, 41);
+    ASSERT_EQ(r.height, 41);
+    for (int y = 0; y < 41; ++y)
+        for (int x = 0; x < 41; ++x)
+            ASSERT_EQ(r.pixels[std::size_t(y) * 41 + x], 0xFF000000 | limits::run_colour(x, y)) << x << ", " << y;
+}
