@@ -7,8 +7,7 @@ set(CPACK_PACKAGE_VENDOR "${APP_DEVELOPER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${APP_SUMMARY}")
 set(CPACK_PACKAGE_DESCRIPTION "${APP_DESCRIPTION}")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${APP_HOMEPAGE}")
-set(CPACK_PACKAGE_CONTACT "${APP_DEVELOPER} <developers@mrwuzzet.example.org>")
-set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_CONTACT "${APP_CONTACT}")
 
 # The desktop entry is written during the install with the prefix the install
 # is given: staged through DESTDIR, that prefix is /usr, not CPack's scratch folder.

@@ -21,7 +21,7 @@ case "${1:-}" in
         libgtest-dev libgmock-dev
         xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
         weston qt6-wayland
-        desktop-file-utils appstream dpkg-dev file fontconfig
+        desktop-file-utils appstream dpkg-dev file fontconfig lintian
         locales
       ) ;;
   bench) packages=(libbenchmark-dev libxdamage-dev) ;;
