@@ -103,3 +103,13 @@ function(debian_changelog package maintainer out)
   string(REPLACE "@SEMICOLON@" ";" text "${text}")
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
+
+# The newest version's day, the release date of this one.
+function(release_date out)
+  read_changelog(${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+  list(GET CHANGELOG_VERSIONS 0 newest)
+  if(NOT newest STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "CHANGELOG.md tells of ${newest} last, not of this version, ${PROJECT_VERSION}")
+  endif()
+  set(${out} ${CHANGELOG_DATE_${newest}} PARENT_SCOPE)
+endfunction()
