@@ -3,7 +3,7 @@ BUILD ?= build
 PREFIX ?= /usr/local
 JOBS := $(shell nproc)
 
-.PHONY: run test build setup clean install package
+.PHONY: run test build setup clean install package release reproducible
 
 run: build
 	cd assets && ../$(BUILD)/mrwuzzet
@@ -25,6 +25,19 @@ install: build
 
 package: build
 	cmake --build $(BUILD) --target package
+
+# Every file of one release into dist/, dated by the last commit (or
+# SOURCE_DATE_EPOCH): the Debian package, the Windows setup and zip, the web
+# site's zip, the source tarball and SHA256SUMS.  Built in build-release/.
+DIST ?= dist
+release: setup setup-win32 setup-web
+	@tools/setup.sh release
+	tools/release.sh . $(DIST) build-release
+
+# The release built twice, in two places, and compared byte for byte.
+reproducible: setup setup-win32 setup-web
+	@tools/setup.sh release
+	tools/reproducible.sh
 
 # Speed, precision and memory beside their floors, as one table; headless.
 # The Windows program's rows under Wine too, and the page's in Chromium.

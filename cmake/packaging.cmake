@@ -7,8 +7,7 @@ set(CPACK_PACKAGE_VENDOR "${APP_DEVELOPER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${APP_SUMMARY}")
 set(CPACK_PACKAGE_DESCRIPTION "${APP_DESCRIPTION}")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${APP_HOMEPAGE}")
-set(CPACK_PACKAGE_CONTACT "${APP_DEVELOPER} <developers@mrwuzzet.example.org>")
-set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_CONTACT "${APP_CONTACT}")
 
 # The desktop entry is written during the install with the prefix the install
 # is given: staged through DESTDIR, that prefix is /usr, not CPack's scratch folder.
@@ -22,5 +21,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # for the design's fonts (window/qt/look.cpp) are loaded by name only.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-liberation")
+
+# `make package_source`: the sources alone, as the release's tarball holds
+# them (tools/release.sh makes that one from the commit's tracked files):
+# no history, no build folder and no release beside them.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME mrwuzzet-${PROJECT_VERSION})
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/\\.git$" "/build[^/]*/" "/dist/" "/node_modules/")
 
 include(CPack)

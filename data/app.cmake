@@ -11,6 +11,14 @@ that holds it. A hit is worth 5000 points, a click on an empty hole costs one
 of three spare lives, and the fourth miss ends the game. Every 100,000 points
 the level rises and the Wuzzet gets quicker; 400,000 points wins.")
 set(APP_DEVELOPER "Mr. Wuzzet developers")
-set(APP_HOMEPAGE "https://mrwuzzet.example.org/")
-set(APP_SCREENSHOT "https://mrwuzzet.example.org/idle.png")
-set(APP_RELEASE_DATE 2026-12-22)
+# The project's one home, named as the application ID is: its site, and its
+# repository with the bug tracker; the screenshots as the version's tag holds them.
+set(APP_HOMEPAGE "https://mrwuzzet.github.io/")
+set(APP_REPOSITORY "https://github.com/mrwuzzet/mrwuzzet")
+set(APP_BUGTRACKER "${APP_REPOSITORY}/issues")
+set(APP_SCREENSHOTS "https://raw.githubusercontent.com/mrwuzzet/mrwuzzet/v${PROJECT_VERSION}/docs")
+set(APP_CONTACT "${APP_DEVELOPER} <mrwuzzet@users.noreply.github.com>")
+# The software centres' banner behind the icon: the globe's blue, and its
+# dark blue on a dark desktop.
+set(APP_BRAND_LIGHT "#8cb4ff")
+set(APP_BRAND_DARK "#000080")

@@ -11,6 +11,9 @@
 #   tools/setup.sh web       the browser's game: emscripten, the fonts it
 #                            serves, and Chromium with node and
 #                            GoogleTest's source for its tests
+#   tools/setup.sh release   what `make release` and `make reproducible`
+#                            need on top of those three: git, zip, the
+#                            checks of the package and diffoscope
 set -euo pipefail
 
 case "${1:-}" in
@@ -21,7 +24,7 @@ case "${1:-}" in
         libgtest-dev libgmock-dev
         xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
         weston qt6-wayland
-        desktop-file-utils appstream dpkg-dev file fontconfig
+        desktop-file-utils appstream dpkg-dev file fontconfig lintian zip unzip
         locales
       ) ;;
   bench) packages=(libbenchmark-dev libxdamage-dev) ;;
@@ -31,13 +34,14 @@ case "${1:-}" in
            g++-mingw-w64-i686 binutils-mingw-w64-i686
            wine wine32:i386 fonts-wine
            googletest
-           nsis unzip icoutils
+           nsis zip unzip icoutils
            xvfb xauth xdotool x11-utils imagemagick
          ) ;;
   web) packages=(emscripten binaryen fonts-comic-neue fonts-liberation fonttools python3-brotli googletest chromium nodejs python3)
        # A node from elsewhere brings its own npm and conflicts with Debian's.
        command -v npm >/dev/null 2>&1 || packages+=(npm) ;;
-  *) echo "usage: tools/setup.sh [bench|fuzz|win32|web]" >&2; exit 2 ;;
+  release) packages=(git zip lintian appstream diffoscope-minimal) ;;
+  *) echo "usage: tools/setup.sh [bench|fuzz|win32|web|release]" >&2; exit 2 ;;
 esac
 architecture=${architecture:-}
 have_architecture() { [ -z "$architecture" ] || dpkg --print-foreign-architectures 2>/dev/null | grep -qx "$architecture"; }

@@ -1,6 +1,7 @@
 // Draws the game's pictures into the folder given, as the files the game loads;
 // the built-in art again at twice the size for dense screens (name@2x); and
-// the globe for the desktop's menus, at the sizes menus ask for, into icons/.
+// the globe for the desktop's menus, at the sizes menus ask for, into icons/;
+// and the Windows program file's icon.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include "ico_file.h"
 #include "png_file.h"
 #include "pictures.h"
+#include "program_icon.h"
 
 namespace {
 
@@ -41,7 +43,8 @@ int main(int argc, char** argv)
                     write(dir / "heart.ico", ico_file({heart_icon(32), heart_icon(16)})) &&
                     write(dir / "startup@2x.bmp", bmp_file(startup_picture(2))) &&
                     write(dir / "globe@2x.ico", ico_file({globe_icon(64), globe_icon(32)})) &&
-                    write(dir / "heart@2x.ico", ico_file({heart_icon(64), heart_icon(32)}));
+                    write(dir / "heart@2x.ico", ico_file({heart_icon(64), heart_icon(32)})) &&
+                    write(dir / "mrwuzzet.ico", program_icon_file());
     if (!ok) {
         return 1;
     }

@@ -4,11 +4,13 @@
 add_subdirectory(window/qt)
 
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
-add_executable(mrwuzzet app/main.cpp app/desktop_session.cpp)
+add_executable(mrwuzzet app/main.cpp app/command_line.cpp app/desktop_session.cpp app/pictures_folder.cpp)
 target_link_libraries(mrwuzzet PRIVATE game forms_qt)
-include(GNUInstallDirs)
-file(RELATIVE_PATH pictures_from_program /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_DATADIR}/mrwuzzet)
-target_compile_definitions(mrwuzzet PRIVATE PICTURES_FROM_PROGRAM="${pictures_from_program}")
+include(${PROJECT_SOURCE_DIR}/cmake/install_dirs.cmake)
+include(${PROJECT_SOURCE_DIR}/data/app.cmake)
+file(RELATIVE_PATH pictures_from_program /${GAME_INSTALL_DIR} /${PICTURES_INSTALL_DIR})
+target_compile_definitions(mrwuzzet PRIVATE PICTURES_FROM_PROGRAM="${pictures_from_program}"
+                                            MRWUZZET_VERSION="${PROJECT_VERSION}" APP_ID="${APP_ID}")
 # At the top of the build tree, where `make run` starts it.
 set_target_properties(mrwuzzet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 

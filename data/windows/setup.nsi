@@ -4,23 +4,37 @@
 ;   PUBLISHER, COPYRIGHT, HOMEPAGE   as the listings show them
 ;   FILES      the folder of the portable zip: the program, its three
 ;              pictures, README.txt and LICENSE.txt
-;   ICON       the globe, the program's own icon
+;   ICON       the program file's own icon
 ;   OUTFILE    the installer to write
 Unicode true
 SetCompressor /SOLID lzma
-!include "MUI2.nsh"
-!include "FileFunc.nsh"
+; The files go in without their times: installed, they take the time of
+; the install, and the same files give the same setup whenever built.
+SetDateSave off
 
 !define NAME "Mr. Wuzzet"
 ; The entry in the system's list of installed programs.
 !define ENTRY "Software\Microsoft\Windows\CurrentVersion\Uninstall\MrWuzzet"
 
-Name "${NAME}"
+; For the player alone, into their own programs folder with no
+; administrator, or for everyone on the machine into Program Files: the
+; setup asks, or /CurrentUser and /AllUsers say.  A later version goes
+; where the last one went, the same way.
+!define MULTIUSER_EXECUTIONLEVEL Highest
+!define MULTIUSER_MUI
+!define MULTIUSER_INSTALLMODE_COMMANDLINE
+!define MULTIUSER_INSTALLMODE_INSTDIR "${NAME}"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${ENTRY}"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY "${ENTRY}"
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallLocation"
+!include "MultiUser.nsh"
+!include "MUI2.nsh"
+
+; The title and every page name the version.
+Name "${NAME} ${VERSION}"
 OutFile "${OUTFILE}"
-; A later version goes where the last one went.
-InstallDir "$PROGRAMFILES\${NAME}"
-InstallDirRegKey HKLM "${ENTRY}" "InstallLocation"
-RequestExecutionLevel admin
+BrandingText " "
 ManifestDPIAware true
 
 VIProductVersion "${VERSION}.0"
@@ -37,6 +51,7 @@ VIAddVersionKey "LegalCopyright" "${COPYRIGHT}"
 !define MUI_FINISHPAGE_RUN_TEXT "Play ${NAME} now"
 !define MUI_FINISHPAGE_RUN_FUNCTION play
 !insertmacro MUI_PAGE_LICENSE "${FILES}/LICENSE.txt"
+!insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -44,7 +59,15 @@ VIAddVersionKey "LegalCopyright" "${COPYRIGHT}"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
-Section
+Function .onInit
+  !insertmacro MULTIUSER_INIT
+FunctionEnd
+
+Function un.onInit
+  !insertmacro MULTIUSER_UNINIT
+FunctionEnd
+
+Section "-game" game
   SetOutPath "$INSTDIR"
   ; Over an older version each file is replaced in place.
   File "${FILES}/mrwuzzet.exe"
@@ -55,30 +78,31 @@ Section
   File "${FILES}/LICENSE.txt"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
-  ; For everyone on the machine, as the folder is.  A shortcut starts in
-  ; the folder that is the output path when it is made: the game's, where
-  ; it finds its pictures.
-  SetShellVarContext all
+  ; In the Start Menu of the player or of everyone, as the folder is.  A
+  ; shortcut starts in the folder that is the output path when it is made:
+  ; the game's, where it finds its pictures.
   CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\mrwuzzet.exe" "" "$INSTDIR\mrwuzzet.exe" 0
 
-  WriteRegStr HKLM "${ENTRY}" "DisplayName" "${NAME}"
-  WriteRegStr HKLM "${ENTRY}" "DisplayVersion" "${VERSION}"
-  WriteRegStr HKLM "${ENTRY}" "Publisher" "${PUBLISHER}"
-  WriteRegStr HKLM "${ENTRY}" "URLInfoAbout" "${HOMEPAGE}"
-  WriteRegStr HKLM "${ENTRY}" "DisplayIcon" "$INSTDIR\mrwuzzet.exe,0"
-  WriteRegStr HKLM "${ENTRY}" "InstallLocation" "$INSTDIR"
-  WriteRegStr HKLM "${ENTRY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
-  WriteRegStr HKLM "${ENTRY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
-  WriteRegDWORD HKLM "${ENTRY}" "NoModify" 1
-  WriteRegDWORD HKLM "${ENTRY}" "NoRepair" 1
-  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
-  WriteRegDWORD HKLM "${ENTRY}" "EstimatedSize" $0
+  WriteRegStr SHCTX "${ENTRY}" "DisplayName" "${NAME}"
+  WriteRegStr SHCTX "${ENTRY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr SHCTX "${ENTRY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr SHCTX "${ENTRY}" "URLInfoAbout" "${HOMEPAGE}"
+  WriteRegStr SHCTX "${ENTRY}" "DisplayIcon" "$INSTDIR\mrwuzzet.exe,0"
+  WriteRegStr SHCTX "${ENTRY}" "InstallLocation" "$INSTDIR"
+  ; The uninstaller told which way the game was installed.
+  WriteRegStr SHCTX "${ENTRY}" "UninstallString" '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode'
+  WriteRegStr SHCTX "${ENTRY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode /S'
+  WriteRegDWORD SHCTX "${ENTRY}" "NoModify" 1
+  WriteRegDWORD SHCTX "${ENTRY}" "NoRepair" 1
+  SectionGetSize ${game} $0
+  WriteRegDWORD SHCTX "${ENTRY}" "EstimatedSize" $0
 SectionEnd
 
-; From the last page: the game in its own folder, as the shortcut starts it.
+; From the last page: the game as the player, not as the setup, which may
+; run as administrator; the shell's own program starts the shortcut, in
+; the game's folder.
 Function play
-  SetOutPath "$INSTDIR"
-  Exec '"$INSTDIR\mrwuzzet.exe"'
+  Exec '"$WINDIR\explorer.exe" "$SMPROGRAMS\${NAME}.lnk"'
 FunctionEnd
 
 Section "Uninstall"
@@ -91,7 +115,6 @@ Section "Uninstall"
   Delete "$INSTDIR\uninstall.exe"
   ; Only when empty: whatever the player put there stays.
   RMDir "$INSTDIR"
-  SetShellVarContext all
   Delete "$SMPROGRAMS\${NAME}.lnk"
-  DeleteRegKey HKLM "${ENTRY}"
+  DeleteRegKey SHCTX "${ENTRY}"
 SectionEnd

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package and holds it against an install of the same build
-# to /usr: the same files, a menu entry that points into the package, and
-# dependencies that bring what the program loads at run time.
+# to /usr: the same files, a menu entry that points into the package,
+# dependencies that bring what the program loads at run time, and no tag
+# of lintian's.
 #   package.sh <build> <source> <app id>
 set -euo pipefail
 build=$1 source=$2 id=$3
@@ -57,4 +58,11 @@ while read -r face; do
   file=$(fc-match -f '%{file}' "$face")
   needs "$(dpkg -S "$file" | cut -d: -f1)" "$face"
 done <<<"$faces"
+
+# As Debian's packagers check a package, informational tags included.
+if command -v lintian >/dev/null; then
+  lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" || fail "lintian: $(basename "$deb")"
+else
+  echo "lintian is not installed here: the package is not checked as Debian checks it"
+fi
 echo "package_matches_install: $(basename "$deb")"

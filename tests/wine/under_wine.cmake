@@ -21,7 +21,7 @@ foreach(dpi 96 144 192)
   add_wine_test(wine_density_${dpi} density ${dpi})
 endforeach()
 # The release as a player gets it: the program file, the portable zip and
-# the installer.
-foreach(part exe zip installer)
+# the installer, and the installer's last page.
+foreach(part exe zip installer finish_page)
   add_wine_test(wine_release_${part} release/${part})
 endforeach()

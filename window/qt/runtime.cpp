@@ -45,8 +45,8 @@ Picture Runtime::picture_of(std::string file, Raster raster)
     return std::make_shared<const PictureImage>(std::move(file), raster);
 }
 
-// Started from a folder of its own, the player needs to know where the
-// pictures are.
+// Asked to play the pictures of a folder of the player's, the player needs
+// to know where the game's own are.
 std::string Runtime::picture_hint(const std::string& file) const
 {
     const QDir installed(QString::fromStdString(installed_pictures_));
@@ -54,7 +54,7 @@ std::string Runtime::picture_hint(const std::string& file) const
         installed.canonicalPath() == QDir::current().canonicalPath())
         return {};
     return "\nThe game's pictures are installed in " + installed_pictures_ +
-           ": start the game from its menu entry, or in that folder.";
+           ": the game plays them when started without --pictures.";
 }
 
 }  // namespace forms::qt

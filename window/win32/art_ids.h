@@ -1,5 +1,4 @@
-// Resource numbers of the art built into the program (art.rc).  The globe
-// has the lowest, so that it is the program file's own icon too.
+// Resource numbers of the art built into the program (art.rc).
 #pragma once
 
 #define ART_GLOBE 1

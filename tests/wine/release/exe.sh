@@ -29,4 +29,12 @@ grep -q 'level="asInvoker"' <<<"$manifest" || fail "the manifest asks no asInvok
 grep -q '>true/pm<' <<<"$manifest" || fail "the manifest has no per-monitor dpiAware"
 grep -q '>PerMonitorV2, PerMonitor, System<' <<<"$manifest" || fail "the manifest has no dpiAwareness with fallbacks"
 [ "$(grep -c '<supportedOS Id=' <<<"$manifest")" -eq 4 ] || fail "the manifest does not name Windows 7 to 11"
+
+step "the program's and the setup's first icons: every size the shell shows, in 32-bit colour"
+for file in "$exe" "$SETUP"; do
+  sizes=$(wrestool -x --type=14 "$file" 2>/dev/null | icotool -l - 2>/dev/null |
+          sed -n 's/.*--width=\([0-9]*\) --height=\1 --bit-depth=32 .*/\1/p' | sort -n | tr '\n' ' ')
+  [ "$sizes" = "16 20 24 32 40 48 64 256 " ] || fail "$(basename "$file")'s first icon holds 32-bit sizes: $sizes"
+done
+echo "icons: 16 to 256 px in 32-bit colour in the program and the setup"
 echo "exe: read back"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The installer as a player runs it, silently, on a Windows that never had
-# the game: an older build first, then this one over it in place; the game
-# started from its Start Menu shortcut plays; the silent uninstall leaves
-# nothing behind.
+# the game: for everyone, an older build first, then this one over it in
+# place; the game started from its Start Menu shortcut plays; the silent
+# uninstall leaves nothing behind.  Then for the player alone
+# (/CurrentUser): into the player's own programs folder, with the player's
+# own shortcut and entry, and as clean an uninstall.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
@@ -10,9 +12,11 @@ scratch=$(mktemp -d)
 fresh_prefix "$scratch/wine"
 trap 'timeout 30 wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
-entry='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\MrWuzzet'
+key='Software\Microsoft\Windows\CurrentVersion\Uninstall\MrWuzzet'
+entry="HKLM\\$key"
 folder=$(winepath -u 'C:\Program Files\Mr. Wuzzet')
-shortcut=$(winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Mr. Wuzzet.lnk')
+export SHORTCUT='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Mr. Wuzzet.lnk'
+shortcut=$(winepath -u "$SHORTCUT")
 # A value of the game's entry in the list of installed programs.
 listed() { wine reg query "$entry" /v "$1" 2>/dev/null | tr -d '\r' | awk -v v="$1" '$1 == v { $1 = ""; $2 = ""; sub(/^  /, ""); print }'; }
 
@@ -20,8 +24,8 @@ step "an older build, made from the same files with version 0.9.0 and another pr
 unzip -q "$ZIP" -d "$scratch/old"
 files=$scratch/old/mrwuzzet-$VERSION
 echo "older" >>"$files/mrwuzzet.exe"
-makensis -V1 -DVERSION=0.9.0 -DPUBLISHER=older -DCOPYRIGHT=older -DHOMEPAGE=https://example.org/ "-DFILES=$files" \
-  "-DICON=$release_root/assets/globe.ico" "-DOUTFILE=$scratch/old-setup.exe" "$release_root/data/windows/setup.nsi"
+makensis -V1 -DVERSION=0.9.0 -DPUBLISHER=older -DCOPYRIGHT=older -DHOMEPAGE=https://mrwuzzet.github.io/ "-DFILES=$files" \
+  "-DICON=$release_root/assets/mrwuzzet.ico" "-DOUTFILE=$scratch/old-setup.exe" "$release_root/data/windows/setup.nsi"
 wine_wait "$scratch/old-setup.exe" /S
 [ "$(listed DisplayVersion)" = 0.9.0 ] || fail "the older build is listed as '$(listed DisplayVersion)'"
 
@@ -35,7 +39,7 @@ step "listed among the installed programs: name, version, publisher, icon, size,
 [ "$(listed DisplayVersion)" = "$VERSION" ] || fail "listed with version '$(listed DisplayVersion)', not $VERSION"
 [ "$(listed Publisher)" = "Mr. Wuzzet developers" ] || fail "published by '$(listed Publisher)'"
 [ "$(listed DisplayIcon)" = 'C:\Program Files\Mr. Wuzzet\mrwuzzet.exe,0' ] || fail "icon '$(listed DisplayIcon)'"
-[ "$(listed UninstallString)" = '"C:\Program Files\Mr. Wuzzet\uninstall.exe"' ] || fail "uninstalled by '$(listed UninstallString)'"
+[ "$(listed UninstallString)" = '"C:\Program Files\Mr. Wuzzet\uninstall.exe" /AllUsers' ] || fail "uninstalled by '$(listed UninstallString)'"
 size=$(listed EstimatedSize)
 [ $((size)) -ge $(($(du -sk "$folder" | cut -f1) / 2)) ] || fail "listed size $size KiB for $(du -sk "$folder" | cut -f1) KiB"
 
@@ -49,4 +53,32 @@ wine_wait "$folder/uninstall.exe" /S
 [ ! -e "$folder" ] || fail "left behind: $(find "$folder" | tr '\n' ' ')"
 [ ! -e "$shortcut" ] || fail "the shortcut is left"
 ! wine reg query "$entry" >/dev/null 2>&1 || fail "the entry is still listed"
-echo "installer: installs, upgrades, plays, uninstalls"
+
+step "for the player alone (/CurrentUser): the files in the player's programs folder, the entry the player's"
+wine_wait "$SETUP" /S /CurrentUser
+programs="$(wine cmd /c echo '%LOCALAPPDATA%' | tr -d '\r')\Programs"
+folder=$(winepath -u "$programs\Mr. Wuzzet")
+SHORTCUT="$(wine cmd /c echo '%APPDATA%' | tr -d '\r')\Microsoft\Windows\Start Menu\Programs\Mr. Wuzzet.lnk"
+shortcut=$(winepath -u "$SHORTCUT")
+game_folder "$folder" "the player's" uninstall.exe
+[ -f "$shortcut" ] || fail "no Start Menu shortcut of the player's at $SHORTCUT"
+[ ! -e "$(winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Mr. Wuzzet.lnk')" ] ||
+  fail "a shortcut for everyone"
+! wine reg query "$entry" >/dev/null 2>&1 || fail "listed for everyone, in HKLM"
+entry="HKCU\\$key"
+[ "$(listed DisplayVersion)" = "$VERSION" ] || fail "not listed for the player, in HKCU"
+[ "$(listed InstallLocation)" = "$programs\Mr. Wuzzet" ] || fail "listed at '$(listed InstallLocation)'"
+
+step "started through the player's shortcut, the game plays"
+play_spine "$here/shortcut.sh" "$folder"
+timeout 30 wineserver -k || true
+timeout 30 wineserver -w || true
+
+step "the listed quiet uninstall leaves no file, no shortcut and no entry"
+quiet=$(listed QuietUninstallString)
+[ "$quiet" = "\"$programs\Mr. Wuzzet\uninstall.exe\" /CurrentUser /S" ] || fail "uninstalled quietly by '$quiet'"
+wine_wait "$folder/uninstall.exe" /CurrentUser /S
+[ ! -e "$folder" ] || fail "left behind: $(find "$folder" | tr '\n' ' ')"
+[ ! -e "$shortcut" ] || fail "the player's shortcut is left"
+! wine reg query "$entry" >/dev/null 2>&1 || fail "the player's entry is still listed"
+echo "installer: installs for everyone and for the player, upgrades, plays, uninstalls"
