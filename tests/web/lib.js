@@ -44,13 +44,14 @@ function siteCopy() {
 }
 
 const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
   '.bmp': 'image/bmp', '.ico': 'image/x-icon', '.woff2': 'font/woff2'
 };
 
 // A static file server on 127.0.0.1, as any would serve the site; `as`
-// gives some files another type, as some servers do.
-function serve(dir, as = {}) {
+// gives some files another type, as some servers do; `headers` go with
+// every answer.
+function serve(dir, as = {}, headers = {}) {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(dir, name.endsWith('/') ? name + 'index.html' : name);
@@ -61,7 +62,7 @@ function serve(dir, as = {}) {
         return;
       }
       const type = as[path.extname(file)] || types[path.extname(file)] || 'application/octet-stream';
-      res.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-store' });
+      res.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-store', ...headers });
       res.end(data);
     });
   });
@@ -91,6 +92,9 @@ class Game {
       if (m.type() === 'warn' || m.type() === 'warning') g.warnings.push(m.text());
     });
     g.page.on('pageerror', (e) => g.problems.push('page error: ' + e.message));
+    // Whatever the page's policy refuses is a fault of the page.
+    await g.page.evaluateOnNewDocument(() => addEventListener('securitypolicyviolation', (e) =>
+      console.error(`policy refused ${e.blockedURI || 'inline'} (${e.effectiveDirective})`)));
     g.page.on('requestfailed', (r) => g.problems.push('request failed: ' + r.url()));
     g.page.on('response', (r) => { if (r.status() >= 400 && !options.missing) g.problems.push(`${r.status()}: ${r.url()}`); });
     await g.page.goto(url);
@@ -243,8 +247,8 @@ async function scenario(body) {
   const servers = [];
   try {
     b = await browser();
-    await body(b, async (dir, as) => {
-      const s = await serve(dir, as);
+    await body(b, async (dir, as, headers) => {
+      const s = await serve(dir, as, headers);
       servers.push(s);
       return s.url;
     });

@@ -124,9 +124,11 @@ var Page = {
       css += '.option' + look[2] + ' .mark { background-image: ' + well + '; }\n';
       css += '.option' + look[2] + '[aria-checked="true"] .mark { background-image: ' + dot + ', ' + well + '; }\n';
     });
-    var sheet = document.createElement('style');
-    sheet.textContent = css;
-    document.head.appendChild(sheet);
+    // A sheet made in script, which the page's policy allows where it
+    // refuses a style element.
+    var sheet = new CSSStyleSheet();
+    sheet.replaceSync(css);
+    document.adoptedStyleSheets = document.adoptedStyleSheets.concat([sheet]);
     Page.marked = true;
   },
 

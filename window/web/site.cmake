@@ -1,6 +1,7 @@
-# The site around a program: the page, the globe as its icon, the three
-# pictures as plain files, and the two faces from Debian's font packages,
-# cut down to the letters of Western text.  A static folder.
+# The site around a program: the page with its script and style, the
+# globe as its icon, the three pictures as plain files, and the two faces
+# from Debian's font packages, cut down to the letters of Western text.  A
+# static folder.
 find_program(PYFTSUBSET pyftsubset REQUIRED)
 set(web_page_dir ${CMAKE_CURRENT_LIST_DIR})
 
@@ -9,7 +10,8 @@ set(web_page_dir ${CMAKE_CURRENT_LIST_DIR})
 function(web_site target folder)
   set(art ${PROJECT_SOURCE_DIR}/assets)
   set(outputs)
-  foreach(from ${web_page_dir}/index.html ${art}/globe.ico ${art}/nowuzzet.bmp ${art}/wuzzet.bmp ${art}/win.bmp)
+  foreach(from ${web_page_dir}/index.html ${web_page_dir}/start.js ${web_page_dir}/page.css
+      ${art}/globe.ico ${art}/nowuzzet.bmp ${art}/wuzzet.bmp ${art}/win.bmp)
     get_filename_component(name ${from} NAME)
     add_custom_command(OUTPUT ${folder}/${name} COMMAND ${CMAKE_COMMAND} -E copy ${from} ${folder}/${name} DEPENDS ${from})
     list(APPEND outputs ${folder}/${name})
