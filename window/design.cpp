@@ -78,11 +78,14 @@ constexpr StandIn the_stand_ins[] = {
     {"MS Sans Serif", "Liberation Sans"},
 };
 
+constexpr const char* the_pictures[] = {"nowuzzet.bmp", "wuzzet.bmp", "win.bmp"};
+
 const Design the_design{
     .title = "MrWuzzet",
     .window = the_window,
     .controls = the_controls,
     .stand_ins = the_stand_ins,
+    .pictures = the_pictures,
 };
 
 }  // namespace

@@ -74,6 +74,9 @@ struct Design {
     Window window;
     std::span<const Control> controls;  // in the order the design stores them
     std::span<const StandIn> stand_ins;
+    // The files the game shows in its picture boxes, from its working
+    // folder: what a site serves beside the program.
+    std::span<const char* const> pictures;
 };
 
 // Mr. Wuzzet's one window.

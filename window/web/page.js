@@ -116,10 +116,14 @@ var Page = {
     return 'url(data:image/bmp;base64,' + btoa(String.fromCharCode.apply(null, bytes)) + ')';
   },
   // The marks of the four states, as the style of every option button.
+  // The colours are the scheme's, as the page's style holds them.
   optionStyle: function () {
-    var css = '';
-    [['#ffffff', '#000000', ':not(.disabled)'], ['#c0c0c0', '#808080', '.disabled']].forEach(function (look) {
-      var well = Page.paint(Page.optionRows, { G: '#808080', K: '#000000', W: look[0], L: '#c0c0c0', H: '#ffffff' }, 0);
+    var style = getComputedStyle(document.documentElement), css = '';
+    var scheme = function (name) { return style.getPropertyValue('--' + name).trim(); };
+    [['window-background', 'window-text', ':not(.disabled)'], ['button-face', 'gray-text', '.disabled']].forEach(function (l) {
+      var look = [scheme(l[0]), scheme(l[1]), l[2]];
+      var well = Page.paint(Page.optionRows, { G: scheme('button-shadow'), K: scheme('dark-shadow'), W: look[0],
+        L: scheme('button-face'), H: scheme('button-highlight') }, 0);
       var dot = Page.paint(Page.dotRows, { X: look[1] }, 4);
       css += '.option' + look[2] + ' .mark { background-image: ' + well + '; }\n';
       css += '.option' + look[2] + '[aria-checked="true"] .mark { background-image: ' + dot + ', ' + well + '; }\n';
@@ -282,8 +286,8 @@ var Page = {
   },
 
   // A modal box over the window, answered by mouse or keys; resolves to
-  // the answer's number.
-  box: function (caption, prompt, yesNo, error) {
+  // the answer's number in `numbers` (ok, yes, no).
+  box: function (caption, prompt, yesNo, error, numbers) {
     Page.waiting = true;
     var before = document.activeElement;
     var layer = document.getElementById('boxes');
@@ -316,7 +320,7 @@ var Page = {
     box.appendChild(title);
     box.appendChild(body);
     box.appendChild(row);
-    var answers = yesNo ? [['Yes', 6], ['No', 7]] : [['OK', 1]];
+    var answers = yesNo ? [['Yes', numbers.yes], ['No', numbers.no]] : [['OK', numbers.ok]];
     return new Promise(function (resolve) {
       var done = function (answer) {
         layer.hidden = true;
@@ -348,7 +352,7 @@ var Page = {
         var k = e.key.toLowerCase(), focused = buttons.indexOf(document.activeElement);
         var answer = k === 'enter' ? answers[Math.max(focused, 0)][1]
           : k === 'escape' ? answers[answers.length - 1][1]
-          : yesNo && k === 'y' ? 6 : yesNo && k === 'n' ? 7 : 0;
+          : yesNo && k === 'y' ? numbers.yes : yesNo && k === 'n' ? numbers.no : 0;
         if (k === 'tab') {
           e.preventDefault();
           buttons[(Math.max(focused, 0) + (e.shiftKey ? buttons.length - 1 : 1)) % buttons.length].focus();

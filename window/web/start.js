@@ -1,12 +1,12 @@
-// The program's code is compiled as it comes in, and its three pictures
-// fetched, beside the page's other files.  A picture the site lacks is
-// simply not there.
+// The program's code is compiled as it comes in, and the pictures the
+// page names fetched, beside the page's other files.  A picture the site
+// lacks is simply not there.
 var Module = {
   compiled: WebAssembly.compileStreaming(fetch('mrwuzzet.wasm')).catch(function () {
     // A server that calls it something else than application/wasm.
     return fetch('mrwuzzet.wasm').then(function (r) { return r.arrayBuffer(); }).then(WebAssembly.compile);
   }),
-  pictures: ['nowuzzet.bmp', 'wuzzet.bmp', 'win.bmp'].map(function (name) {
+  pictures: document.documentElement.dataset.pictures.split(' ').map(function (name) {
     return fetch(name, { cache: 'no-cache' }).then(function (r) {
       return r.ok ? r.arrayBuffer() : null;
     }, function () { return null; }).then(function (bytes) { return { name: name, bytes: bytes }; });
