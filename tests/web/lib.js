@@ -101,13 +101,14 @@ class Game {
     return g;
   }
 
-  // Waits for the window to be shown; notes where its client area is.
+  // Waits for the window to be shown; notes where its client area is,
+  // and its zoom: the CSS pixels of a design pixel.
   async started() {
     const ok = await within(() => this.page.evaluate(() => document.documentElement.dataset.state !== 'loading'));
     if (!ok) fail('the page did not start the game');
     const r = await this.page.evaluate(() => {
-      const b = document.getElementById('Form1').getBoundingClientRect();
-      return { x: b.x, y: b.y, w: b.width, h: b.height };
+      const f = document.getElementById('Form1'), b = f.getBoundingClientRect();
+      return { x: b.x, y: b.y, w: b.width, h: b.height, zoom: f.currentCSSZoom };
     });
     this.origin = r;
     await sleep(100);  // the first frame painted
@@ -116,11 +117,17 @@ class Game {
 
   state() { return this.page.evaluate(() => document.documentElement.dataset.state); }
 
-  async click(x, y) { await this.page.mouse.click(this.origin.x + x, this.origin.y + y); }
+  // The page's point of the client area's pixel x, y: its middle.
+  at(x, y) {
+    const o = this.origin, z = o.zoom;
+    return { x: o.x + (x + 0.5) * z - 0.5, y: o.y + (y + 0.5) * z - 0.5 };
+  }
+  async click(x, y) { const p = this.at(x, y); await this.page.mouse.click(p.x, p.y); }
+  async tap(x, y) { const p = this.at(x, y); await this.page.touchscreen.tap(p.x, p.y); }
   // Two presses 80 ms apart, which the platform counts as a double-click.
   async dblclick(x, y) {
-    const m = this.page.mouse;
-    await m.move(this.origin.x + x, this.origin.y + y);
+    const m = this.page.mouse, p = this.at(x, y);
+    await m.move(p.x, p.y);
     await m.down({ clickCount: 1 });
     await m.up({ clickCount: 1 });
     await sleep(80);
@@ -180,9 +187,12 @@ function readBmp(file) {
   return { width: w, height: rows, px };
 }
 
-// The colour of a pixel of the client area in a shot, as "#rrggbb".
+// The colour of a pixel of the client area in a shot, as "#rrggbb"; in a
+// zoomed window, the screen's pixel at its middle.
 function pixel(shot, x, y) {
-  const s = shot.scale, px = Math.round((shot.origin.x + x) * s), py = Math.round((shot.origin.y + y) * s);
+  const s = shot.scale, o = shot.origin, z = o.zoom;
+  const px = z === 1 ? Math.round((o.x + x) * s) : Math.floor((o.x + (x + 0.5) * z) * s);
+  const py = z === 1 ? Math.round((o.y + y) * s) : Math.floor((o.y + (y + 0.5) * z) * s);
   const at = (py * shot.png.width + px) * 4, d = shot.png.data;
   return '#' + [d[at], d[at + 1], d[at + 2]].map((v) => v.toString(16).padStart(2, '0')).join('');
 }

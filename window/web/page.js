@@ -58,7 +58,10 @@ var Page = {
     }
     if (kind === 5) {
       el.alt = '';
-      if (art) el.src = Page.artwork[art];
+      if (art) {
+        el.dataset.art = art;
+        Layout.art(el);
+      }
     }
     Page.elements[id] = el;
     if (text || kind === 0) Page.text(id, text);
@@ -407,7 +410,10 @@ Module['instantiateWasm'] = function (imports, done) {
 
 // The program starts once its pictures are in, and its end comes here.
 Module['noInitialRun'] = true;
-Module['onRuntimeInitialized'] = function () { Page.call('main', 0, 0); };
+Module['onRuntimeInitialized'] = function () {
+  document.getElementById('loading').replaceChildren();
+  Page.call('main', 0, 0);
+};
 Module['quit'] = function (status, end) {
   // What the program wrote is said on the console, an unfinished line too.
   TTY.ttys.forEach(function (tty) { if (tty) tty.ops.flush(tty); });

@@ -19,9 +19,17 @@ function(web_site target folder)
     COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:page_files> ${web_page_dir} ${folder}
     DEPENDS page_files ${web_page_dir}/index.html ${web_page_dir}/page.css)
   list(APPEND outputs ${folder}/index.html ${folder}/page.css)
-  foreach(from ${web_page_dir}/start.js ${art}/globe.ico ${art}/nowuzzet.bmp ${art}/wuzzet.bmp ${art}/win.bmp)
+  foreach(from ${web_page_dir}/start.js ${web_page_dir}/layout.js
+      ${art}/globe.ico ${art}/nowuzzet.bmp ${art}/wuzzet.bmp ${art}/win.bmp)
     get_filename_component(name ${from} NAME)
     add_custom_command(OUTPUT ${folder}/${name} COMMAND ${CMAKE_COMMAND} -E copy ${from} ${folder}/${name} DEPENDS ${from})
+    list(APPEND outputs ${folder}/${name})
+  endforeach()
+  # The title's globe in the icon's sizes, for each density.
+  foreach(size 16 24 32 48 64 128 256)
+    set(name icons/globe-${size}.png)
+    add_custom_command(OUTPUT ${folder}/${name} COMMAND ${CMAKE_COMMAND} -E copy ${art}/${name} ${folder}/${name}
+      DEPENDS ${art}/${name})
     list(APPEND outputs ${folder}/${name})
   endforeach()
   set(faces

@@ -12,3 +12,10 @@ var Module = {
     }, function () { return null; }).then(function (bytes) { return { name: name, bytes: bytes }; });
   })
 };
+
+// The loading sign moves on as each of them comes in.
+(function () {
+  var bar = document.querySelector('#loading progress'), parts = [Module.compiled].concat(Module.pictures);
+  bar.max = parts.length;
+  parts.forEach(function (part) { part.then(function () { bar.value += 1; }, function () {}); });
+})();
