@@ -115,6 +115,15 @@ std::vector<const Control*> making_order(const Design& design)
     return order;
 }
 
+const Control* caption_of(const Design& design, const Control& c)
+{
+    const Control* found = nullptr;
+    for (const Control& l : design.controls)
+        if (l.kind == Kind::label && l.top == c.top && l.left + l.width <= c.left && (!found || l.left > found->left))
+            found = &l;
+    return found;
+}
+
 Colour fore(const Control& c)
 {
     if (c.fore)

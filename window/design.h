@@ -104,6 +104,11 @@ constexpr bool on_surface(Kind k) { return k == Kind::label || k == Kind::image 
 // and the bottom, as a picture larger than its cell is.
 std::vector<const Control*> making_order(const Design& d);
 
+// The label that names a control for a reader of the screen: the nearest
+// on its row that ends left of it, as a caption stands before its box;
+// null for none.
+const Control* caption_of(const Design& d, const Control& c);
+
 // Twips to pixels at `dpi` dots per inch.
 constexpr int pixels(int twips, int dpi = 96) { return twips * dpi / 1440; }
 

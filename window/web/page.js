@@ -27,15 +27,22 @@ var Page = {
 
   // kind: as the program numbers them (see page.h); the element comes
   // whole, with its style, words and state, into #Form1.  flags: 1
-  // enabled, 2 shown, 4 checked, 8 editable; art: the name of its picture.
-  make: function (id, kind, name, left, top, width, height, tab, css, text, flags, art) {
+  // enabled, 2 shown, 4 checked, 8 editable; art: the name of its picture;
+  // caption: the element of the label that names it, or -1.  The elements
+  // come in the tab order, which is thus the page's own.
+  make: function (id, kind, name, left, top, width, height, tab, css, text, flags, art, caption) {
     var tag = ['button', 'div', 'input', 'div', 'div', 'img', 'div'][kind];
     var el = document.createElement(tag);
     el.className = ['button', 'option', 'text', 'picture', 'label', 'image', 'line'][kind];
     el.dataset.name = name;
     el.dataset.id = id;
+    el.id = 'control-' + id;
     el.style.cssText = 'left:' + left + 'px;top:' + top + 'px;width:' + width + 'px;height:' + height + 'px;' + css;
-    if (tab >= 0) el.tabIndex = el.dataset.tab = tab + 1;
+    if (tab >= 0) {
+      el.dataset.tab = tab;
+      el.tabIndex = 0;
+    }
+    if (caption >= 0) el.setAttribute('aria-labelledby', 'control-' + caption);
     if (kind === 0) el.type = 'button';
     if (kind === 1) {
       el.setAttribute('role', 'radio');
@@ -52,6 +59,9 @@ var Page = {
       el.addEventListener('input', function () { Page.typed(id, el.value); });
     }
     if (kind === 3) {
+      // A box the player clicks, named as the design names it.
+      el.setAttribute('role', 'button');
+      el.setAttribute('aria-label', name);
       var canvas = document.createElement('canvas');
       canvas.width = canvas.height = 0;
       el.appendChild(canvas);
@@ -158,7 +168,7 @@ var Page = {
   enabled: function (id, on) {
     var el = Page.elements[id], focused = document.activeElement === el;
     if ('disabled' in el) el.disabled = !on;
-    else if (el.dataset.tab) el.tabIndex = on ? +el.dataset.tab : -1;
+    else if ('tab' in el.dataset) el.tabIndex = on ? 0 : -1;
     el.classList.toggle('disabled', !on);
     if (focused && !on) Page.moveOn(el);
   },
@@ -167,7 +177,7 @@ var Page = {
   // the tab order, as a window moves it on.
   moveOn: function (el) {
     var order = Page.tabOrder();
-    var next = order.find(function (o) { return o.tabIndex > +el.dataset.tab; }) || order[0];
+    var next = order.find(function (o) { return +o.dataset.tab > +el.dataset.tab; }) || order[0];
     if (next) next.focus();
     else el.blur();
   },
@@ -226,7 +236,7 @@ var Page = {
       last = id;
       // The focus stays where it is, as a click on the window's own
       // surface or a label leaves it.
-      if (id < 0 || Page.elements[id].tabIndex < 1) e.preventDefault();
+      if (id < 0 || Page.elements[id].tabIndex < 0) e.preventDefault();
       if (id < 0) return;
       pressed = id;
       Page.call('web_press', id, (e.detail - first) % 2);
@@ -267,9 +277,9 @@ var Page = {
 
   // The controls that take the focus now, in the tab order.
   tabOrder: function () {
-    return Array.prototype.filter.call(Page.form.querySelectorAll('[tabindex]'), function (el) {
-      return el.tabIndex > 0 && !el.hidden && !el.disabled && !el.classList.contains('disabled');
-    }).sort(function (a, b) { return a.tabIndex - b.tabIndex; });
+    return Array.prototype.filter.call(Page.form.querySelectorAll('[data-tab]'), function (el) {
+      return el.tabIndex >= 0 && !el.hidden && !el.disabled && !el.classList.contains('disabled');
+    }).sort(function (a, b) { return a.dataset.tab - b.dataset.tab; });
   },
 
   // The window opens: the focus goes to the first control of the tab
