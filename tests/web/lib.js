@@ -102,13 +102,14 @@ class Game {
   }
 
   // Waits for the window to be shown; notes where its client area is,
-  // and its zoom: the CSS pixels of a design pixel.
+  // and its zoom: the CSS pixels of a design pixel (the page's --px).
   async started() {
     const ok = await within(() => this.page.evaluate(() => document.documentElement.dataset.state !== 'loading'));
     if (!ok) fail('the page did not start the game');
     const r = await this.page.evaluate(() => {
       const f = document.getElementById('Form1'), b = f.getBoundingClientRect();
-      return { x: b.x, y: b.y, w: b.width, h: b.height, zoom: f.currentCSSZoom };
+      const zoom = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--px'));
+      return { x: b.x, y: b.y, w: b.width, h: b.height, zoom };
     });
     this.origin = r;
     await sleep(100);  // the first frame painted

@@ -7,28 +7,28 @@
 // and pictures pixel for pixel where a picture pixel is a whole number of
 // the screen's.
 var Layout = {
-  scale: 1,  // CSS pixels to a design pixel
+  scale: 1,  // CSS pixels to a design pixel: the page's style's --px
   ratio: 1,  // the screen's pixels to a design pixel
 
   fit: function () {
     var win = document.getElementById('window'), root = document.documentElement;
-    win.style.zoom = '';
+    root.style.setProperty('--px', '1px');
     var box = win.getBoundingClientRect(), width = root.clientWidth, height = Math.min(root.clientHeight, innerHeight);
     // A finger's screen: a coarse pointer and nothing finer.
     var phone = matchMedia('(pointer: coarse)').matches && !matchMedia('(any-pointer: fine)').matches;
     // A hair under the exact fit, so that no rounding makes the page scroll.
     Layout.scale = phone ? Math.min(width / box.width, height / box.height) * 0.999 : 1;
-    win.style.zoom = Layout.scale;
+    root.style.setProperty('--px', Layout.scale + 'px');
     // At the middle, on whole pixels, so that a picture pixel falls on the
     // screen's as the design puts it.
     var left = Math.max(0, Math.floor((width - box.width * Layout.scale) / 2));
     var top = Math.max(0, Math.floor((height - box.height * Layout.scale) / 2));
-    win.style.marginLeft = left / Layout.scale + 'px';
-    win.style.marginTop = top / Layout.scale + 'px';
+    win.style.marginLeft = left + 'px';
+    win.style.marginTop = top + 'px';
     Layout.ratio = devicePixelRatio * Layout.scale;
     root.classList.toggle('crisp', Layout.whole(Layout.ratio));
     root.classList.toggle('phone', phone);
-    document.querySelectorAll('img[data-art]').forEach(Layout.art);
+    document.querySelectorAll('[data-art]').forEach(Layout.art);
     Layout.globe();
   },
 
@@ -36,10 +36,10 @@ var Layout = {
 
   // A built-in picture in the rendition for the density: twice the size
   // on any denser screen than the design's, as on the desktops.
-  art: function (img) {
-    var renditions = Page.artwork[img.dataset.art], twice = Layout.ratio > 1 && renditions[2];
-    img.src = twice ? renditions[2] : renditions[1];
-    img.style.imageRendering = Layout.whole(Layout.ratio / (twice ? 2 : 1)) ? 'pixelated' : 'auto';
+  art: function (el) {
+    var renditions = Page.artwork[el.dataset.art], twice = Layout.ratio > 1 && renditions[2];
+    el.style.backgroundImage = 'url("' + (twice ? renditions[2] : renditions[1]) + '")';
+    el.style.imageRendering = Layout.whole(Layout.ratio / (twice ? 2 : 1)) ? 'pixelated' : 'auto';
   },
 
   // The title's globe from the icon's sizes: the least that covers it.

@@ -19,8 +19,8 @@ std::string css_font(const design::Design& d, const design::Font& f)
     // counterpart here: a web font carries all the scripts of its face.
     const char* instead = design::stand_in(d, f.face);
     const char* face = instead ? instead : f.face;
-    char s[96];
-    std::snprintf(s, sizeof s, "%d %gpx \"%s\", sans-serif", f.weight, f.points * 96 / 72, face);
+    char s[128];
+    std::snprintf(s, sizeof s, "%d calc(%g * var(--px)) \"%s\", sans-serif", f.weight, f.points * 96 / 72, face);
     return s;
 }
 

@@ -31,13 +31,15 @@ var Page = {
   // caption: the element of the label that names it, or -1.  The elements
   // come in the tab order, which is thus the page's own.
   make: function (id, kind, name, left, top, width, height, tab, css, text, flags, art, caption) {
-    var tag = ['button', 'div', 'input', 'div', 'div', 'img', 'div'][kind];
+    var tag = ['button', 'div', 'input', 'div', 'div', 'div', 'div'][kind];
     var el = document.createElement(tag);
     el.className = ['button', 'option', 'text', 'picture', 'label', 'image', 'line'][kind];
     el.dataset.name = name;
     el.dataset.id = id;
     el.id = 'control-' + id;
-    el.style.cssText = 'left:' + left + 'px;top:' + top + 'px;width:' + width + 'px;height:' + height + 'px;' + css;
+    // In design pixels, as the page's style sizes everything.
+    var px = function (n) { return 'calc(' + n + ' * var(--px))'; };
+    el.style.cssText = 'left:' + px(left) + ';top:' + px(top) + ';width:' + px(width) + ';height:' + px(height) + ';' + css;
     if (tab >= 0) {
       el.dataset.tab = tab;
       el.tabIndex = 0;
@@ -67,7 +69,6 @@ var Page = {
       el.appendChild(canvas);
     }
     if (kind === 5) {
-      el.alt = '';
       if (art) {
         el.dataset.art = art;
         Layout.art(el);
@@ -199,8 +200,8 @@ var Page = {
     if (!data) { c.width = c.height = 0; return; }
     c.width = data.width;
     c.height = data.height;
-    c.style.width = data.width + 'px';
-    c.style.height = data.height + 'px';
+    c.style.width = 'calc(' + data.width + ' * var(--px))';
+    c.style.height = 'calc(' + data.height + ' * var(--px))';
     c.getContext('2d').putImageData(data, 0, 0);
   },
 

@@ -67,8 +67,9 @@ std::string style(const design::Design& d)
         std::snprintf(rgb, sizeof rgb, "#%06x", unsigned(n.rgb));
         s += std::string("  --") + n.name + ": " + rgb + ";\n";
     }
-    s += "  --client-width: " + std::to_string(design::pixels(d.window.client_width)) + "px;\n";
-    s += "  --client-height: " + std::to_string(design::pixels(d.window.client_height)) + "px;\n";
+    // In design pixels, which the page's style sizes.
+    s += "  --client-width: " + std::to_string(design::pixels(d.window.client_width)) + ";\n";
+    s += "  --client-height: " + std::to_string(design::pixels(d.window.client_height)) + ";\n";
     return s + "}\n";
 }
 

@@ -81,7 +81,7 @@ page::Made make(int id, const Control& c, const design::Control& d, const design
     }
     if (d.kind == Kind::image) {
         if (d.border == 1)
-            made.css = "border:1px solid " + css_colour(design::window_text) + ";";
+            made.css = "border:var(--px) solid " + css_colour(design::window_text) + ";";
         if (d.picture == design::Art::startup)
             made.art = "startup";
         else if (d.picture == design::Art::heart)
