@@ -79,7 +79,8 @@ async function browser() {
   });
 }
 
-// One game: a tab on the site, its console and failed requests watched.
+// One game: a tab on the site, its console and failed requests watched;
+// `options.before(page)` runs before the site is asked for.
 class Game {
   static async open(b, url, options = {}) {
     const g = new Game();
@@ -97,6 +98,7 @@ class Game {
       console.error(`policy refused ${e.blockedURI || 'inline'} (${e.effectiveDirective})`)));
     g.page.on('requestfailed', (r) => g.problems.push('request failed: ' + r.url()));
     g.page.on('response', (r) => { if (r.status() >= 400 && !options.missing) g.problems.push(`${r.status()}: ${r.url()}`); });
+    if (options.before) await options.before(g.page);
     await g.page.goto(url);
     return g;
   }

@@ -1,7 +1,8 @@
 // The window on the screens players meet it on: a phone held upright and
 // on its side, under touch emulation, where it fills the screen and a
-// whole game is played by taps with nothing zoomed or scrolled; a start-up
-// error box wholly in view at every size; a change of density followed.
+// whole game is played by taps with nothing zoomed or scrolled; a sign
+// while the pictures load; a start-up error box wholly in view at every
+// size; a change of density followed.
 'use strict';
 const { SITE, fail, step, sleep, within, siteCopy, Game, scenario } = require('./lib');
 const fs = require('fs');
@@ -125,6 +126,30 @@ scenario(async (browser, serve) => {
   if (l.window.bottom - l.window.top < 0.97 * SIDEWAYS.height || !inView(l.window, l.viewport)) fail(`the window is ${JSON.stringify(l.window)} on a ${SIDEWAYS.height} px high screen`);
   if (l.scrolls) fail('the page scrolls');
   if (l.zoomable.length) fail(`a double tap zooms the page at ${l.zoomable.join('; ')}`);
+  await g.close();
+
+  step('on a slow line the window shows at its size with a sign until its pictures are in');
+  let release;
+  const held = new Promise((r) => { release = r; });
+  g = await Game.open(browser, url, {
+    before: async (page) => {
+      await page.setRequestInterception(true);
+      page.on('request', (r) => (r.url().endsWith('.bmp') ? held.then(() => r.continue()) : r.continue()));
+    }
+  });
+  const sign = () => g.page.evaluate(() => {
+    const s = document.querySelector('#loading[role="status"]'), bar = s && s.querySelector('progress');
+    const r = s && s.getBoundingClientRect();
+    return s && { text: s.textContent, shown: r.width > 0, width: r.width, height: r.height, done: bar && bar.value, of: bar && bar.max };
+  });
+  const waiting = await within(async () => { const s = await sign(); return s && s.done >= 1 && s; });
+  if (!waiting || !/Loading/.test(waiting.text) || waiting.width !== 254 || waiting.height !== 276 || waiting.done >= waiting.of)
+    fail(`while the pictures load the page shows ${JSON.stringify(waiting)}`);
+  release();
+  await g.started();
+  const gone = await sign();
+  if (gone && gone.shown) fail('the loading sign stays once the window is open');
+  if (g.problems.length) fail(g.problems.join('\n'));
   await g.close();
 
   step('a start-up error box is wholly in view, over the window, at every size');
