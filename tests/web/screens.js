@@ -46,8 +46,8 @@ function wuzzetCell(g) {
   });
 }
 
-async function open(browser, url, screen) {
-  const g = await Game.open(browser, url, { touch: screen.touch, scale: screen.scale });
+async function open(browser, url, screen, missing = false) {
+  const g = await Game.open(browser, url, { touch: screen.touch, scale: screen.scale, missing });
   await g.page.setViewport({ width: screen.width, height: screen.height, deviceScaleFactor: screen.scale, hasTouch: !!screen.touch, isMobile: !!screen.touch });
   return g;
 }
@@ -157,8 +157,7 @@ scenario(async (browser, serve) => {
   fs.rmSync(path.join(spoilt, 'nowuzzet.bmp'));
   const bad = await serve(spoilt);
   for (const screen of [PHONE, SIDEWAYS, { width: 500, height: 420, scale: 1 }, { width: 1280, height: 800, scale: 1 }, { width: 320, height: 240, scale: 1 }]) {
-    g = await open(browser, bad, screen);
-    g.problems.push = () => {};  // the missing picture's 404 is the case
+    g = await open(browser, bad, screen, true);
     const b = await within(() => g.box());
     if (!b || !b.prompt.includes('"nowuzzet.bmp"')) fail(`${screen.width} x ${screen.height}: no error box (${JSON.stringify(b)})`);
     await sleep(100);
