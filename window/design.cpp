@@ -78,11 +78,14 @@ constexpr StandIn the_stand_ins[] = {
     {"MS Sans Serif", "Liberation Sans"},
 };
 
+constexpr const char* the_pictures[] = {"nowuzzet.bmp", "wuzzet.bmp", "win.bmp"};
+
 const Design the_design{
     .title = "MrWuzzet",
     .window = the_window,
     .controls = the_controls,
     .stand_ins = the_stand_ins,
+    .pictures = the_pictures,
 };
 
 }  // namespace
@@ -110,6 +113,15 @@ std::vector<const Control*> making_order(const Design& design)
         return !on_surface(a->kind) && a->tab < b->tab;
     });
     return order;
+}
+
+const Control* caption_of(const Design& design, const Control& c)
+{
+    const Control* found = nullptr;
+    for (const Control& l : design.controls)
+        if (l.kind == Kind::label && l.top == c.top && l.left + l.width <= c.left && (!found || l.left > found->left))
+            found = &l;
+    return found;
 }
 
 Colour fore(const Control& c)

@@ -74,6 +74,9 @@ struct Design {
     Window window;
     std::span<const Control> controls;  // in the order the design stores them
     std::span<const StandIn> stand_ins;
+    // The files the game shows in its picture boxes, from its working
+    // folder: what a site serves beside the program.
+    std::span<const char* const> pictures;
 };
 
 // Mr. Wuzzet's one window.
@@ -100,6 +103,11 @@ constexpr bool on_surface(Kind k) { return k == Kind::label || k == Kind::image 
 // shows its picture's top-left corner and the picture is cut at the right
 // and the bottom, as a picture larger than its cell is.
 std::vector<const Control*> making_order(const Design& d);
+
+// The label that names a control for a reader of the screen: the nearest
+// on its row that ends left of it, as a caption stands before its box;
+// null for none.
+const Control* caption_of(const Design& d, const Control& c);
 
 // Twips to pixels at `dpi` dots per inch.
 constexpr int pixels(int twips, int dpi = 96) { return twips * dpi / 1440; }

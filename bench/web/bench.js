@@ -21,8 +21,8 @@ const gz = (file) => zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
 // The site gzipped, pictures aside: each part, then all of it.
 function sizes() {
   const fonts = (dir) => fs.readdirSync(path.join(dir, 'fonts')).reduce((n, f) => n + gz(path.join(dir, 'fonts', f)), 0);
-  const parts = [['index.html', gz(path.join(SITE, 'index.html'))], ['mrwuzzet.js', gz(path.join(SITE, 'mrwuzzet.js'))],
-    ['mrwuzzet.wasm', gz(path.join(SITE, 'mrwuzzet.wasm'))], ['fonts', fonts(SITE)], ['globe.ico', gz(path.join(SITE, 'globe.ico'))]];
+  const parts = ['index.html', 'page.css', 'start.js', 'layout.js', 'mrwuzzet.js', 'mrwuzzet.wasm'].map((f) => [f, gz(path.join(SITE, f))])
+    .concat([['fonts', fonts(SITE)], ['globe.ico', gz(path.join(SITE, 'globe.ico'))]]);
   const bare = gz(path.join(BENCH_SITE, 'bare.html')) + fonts(BENCH_SITE) + gz(path.join(BENCH_SITE, 'globe.ico'));
   let total = 0;
   for (const [name, bytes] of parts) {

@@ -1,6 +1,8 @@
 # The game in a web page, built into build-web/ on the way, in headless
 # Chromium: the real-window scenarios through real input events, the
-# page's own keys, touch, density and timer, and the conformance suite.
+# page's own keys, touch, density and timer, a phone's screens, its
+# policy, the web's audits (axe-core, Lighthouse), and the conformance
+# suite.
 # Skipped where emscripten or Chromium cannot be installed.  One at a time:
 # their pace is the test's, and a loaded machine would miss the Wuzzet.
 function(add_web_test name)
@@ -11,6 +13,10 @@ add_web_test(web_spine spine)
 add_web_test(web_play play)
 add_web_test(web_input input)
 add_web_test(web_timer timer)
+add_web_test(web_policy policy)
+add_web_test(web_screens screens)
+add_web_test(web_audits audits)
+add_web_test(web_lighthouse lighthouse)
 foreach(picture nowuzzet wuzzet win)
   add_web_test(web_bad_${picture} bad_pictures ${picture}.bmp)
 endforeach()

@@ -63,7 +63,7 @@ scenario(async (browser, serve) => {
   step('on a touch screen a tap is a click and a double tap a double-click');
   g = await Game.open(browser, url, { touch: true });
   await g.started();
-  const tap = (x, y) => g.page.touchscreen.tap(g.origin.x + x, g.origin.y + y);
+  const tap = (x, y) => g.tap(x, y);
   await tap(208, 36);
   await g.answer('Enter', 'Level 1 (tapped)');
   await tap(208, 36);

@@ -44,13 +44,14 @@ function siteCopy() {
 }
 
 const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
   '.bmp': 'image/bmp', '.ico': 'image/x-icon', '.woff2': 'font/woff2'
 };
 
 // A static file server on 127.0.0.1, as any would serve the site; `as`
-// gives some files another type, as some servers do.
-function serve(dir, as = {}) {
+// gives some files another type, as some servers do; `headers` go with
+// every answer.
+function serve(dir, as = {}, headers = {}) {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(dir, name.endsWith('/') ? name + 'index.html' : name);
@@ -61,7 +62,7 @@ function serve(dir, as = {}) {
         return;
       }
       const type = as[path.extname(file)] || types[path.extname(file)] || 'application/octet-stream';
-      res.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-store' });
+      res.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-store', ...headers });
       res.end(data);
     });
   });
@@ -78,7 +79,8 @@ async function browser() {
   });
 }
 
-// One game: a tab on the site, its console and failed requests watched.
+// One game: a tab on the site, its console and failed requests watched;
+// `options.before(page)` runs before the site is asked for.
 class Game {
   static async open(b, url, options = {}) {
     const g = new Game();
@@ -91,19 +93,25 @@ class Game {
       if (m.type() === 'warn' || m.type() === 'warning') g.warnings.push(m.text());
     });
     g.page.on('pageerror', (e) => g.problems.push('page error: ' + e.message));
+    // Whatever the page's policy refuses is a fault of the page.
+    await g.page.evaluateOnNewDocument(() => addEventListener('securitypolicyviolation', (e) =>
+      console.error(`policy refused ${e.blockedURI || 'inline'} (${e.effectiveDirective})`)));
     g.page.on('requestfailed', (r) => g.problems.push('request failed: ' + r.url()));
     g.page.on('response', (r) => { if (r.status() >= 400 && !options.missing) g.problems.push(`${r.status()}: ${r.url()}`); });
+    if (options.before) await options.before(g.page);
     await g.page.goto(url);
     return g;
   }
 
-  // Waits for the window to be shown; notes where its client area is.
+  // Waits for the window to be shown; notes where its client area is,
+  // and its zoom: the CSS pixels of a design pixel (the page's --px).
   async started() {
     const ok = await within(() => this.page.evaluate(() => document.documentElement.dataset.state !== 'loading'));
     if (!ok) fail('the page did not start the game');
     const r = await this.page.evaluate(() => {
-      const b = document.getElementById('Form1').getBoundingClientRect();
-      return { x: b.x, y: b.y, w: b.width, h: b.height };
+      const f = document.getElementById('Form1'), b = f.getBoundingClientRect();
+      const zoom = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--px'));
+      return { x: b.x, y: b.y, w: b.width, h: b.height, zoom };
     });
     this.origin = r;
     await sleep(100);  // the first frame painted
@@ -112,11 +120,17 @@ class Game {
 
   state() { return this.page.evaluate(() => document.documentElement.dataset.state); }
 
-  async click(x, y) { await this.page.mouse.click(this.origin.x + x, this.origin.y + y); }
+  // The page's point of the client area's pixel x, y: its middle.
+  at(x, y) {
+    const o = this.origin, z = o.zoom;
+    return { x: o.x + (x + 0.5) * z - 0.5, y: o.y + (y + 0.5) * z - 0.5 };
+  }
+  async click(x, y) { const p = this.at(x, y); await this.page.mouse.click(p.x, p.y); }
+  async tap(x, y) { const p = this.at(x, y); await this.page.touchscreen.tap(p.x, p.y); }
   // Two presses 80 ms apart, which the platform counts as a double-click.
   async dblclick(x, y) {
-    const m = this.page.mouse;
-    await m.move(this.origin.x + x, this.origin.y + y);
+    const m = this.page.mouse, p = this.at(x, y);
+    await m.move(p.x, p.y);
     await m.down({ clickCount: 1 });
     await m.up({ clickCount: 1 });
     await sleep(80);
@@ -176,9 +190,12 @@ function readBmp(file) {
   return { width: w, height: rows, px };
 }
 
-// The colour of a pixel of the client area in a shot, as "#rrggbb".
+// The colour of a pixel of the client area in a shot, as "#rrggbb"; in a
+// zoomed window, the screen's pixel at its middle.
 function pixel(shot, x, y) {
-  const s = shot.scale, px = Math.round((shot.origin.x + x) * s), py = Math.round((shot.origin.y + y) * s);
+  const s = shot.scale, o = shot.origin, z = o.zoom;
+  const px = z === 1 ? Math.round((o.x + x) * s) : Math.floor((o.x + (x + 0.5) * z) * s);
+  const py = z === 1 ? Math.round((o.y + y) * s) : Math.floor((o.y + (y + 0.5) * z) * s);
   const at = (py * shot.png.width + px) * 4, d = shot.png.data;
   return '#' + [d[at], d[at + 1], d[at + 2]].map((v) => v.toString(16).padStart(2, '0')).join('');
 }
@@ -243,8 +260,8 @@ async function scenario(body) {
   const servers = [];
   try {
     b = await browser();
-    await body(b, async (dir, as) => {
-      const s = await serve(dir, as);
+    await body(b, async (dir, as, headers) => {
+      const s = await serve(dir, as, headers);
       servers.push(s);
       return s.url;
     });

@@ -18,7 +18,7 @@ if [ ! -d "$npm/node_modules" ] || ! cmp -s "$here/package-lock.json" "$npm/pack
   cp "$here/package.json" "$here/package-lock.json" "$npm/"
   if ! (cd "$npm" && npm ci --no-audit --no-fund --loglevel=error); then
     rm -rf "$npm"
-    echo "SKIPPED: puppeteer-core cannot be installed from the npm registry"
+    echo "SKIPPED: the tests' node packages (puppeteer-core, axe-core, lighthouse) cannot be installed from the npm registry"
     exit 77
   fi
 fi

@@ -1,40 +1,15 @@
 #include "look.h"
 
+#include "classic_scheme.h"
 #include "classic_style.h"
 
 #include <QApplication>
 #include <QPalette>
 
 #include <cmath>
-#include <stdexcept>
-#include <string>
 
 namespace forms::qt {
 namespace {
-
-// System colours the design and the bevels use, beyond those design.h names.
-constexpr design::Colour highlight = 0x8000000D, button_shadow = 0x80000010, gray_text = 0x80000011,
-                         button_highlight = 0x80000014, dark_shadow = 0x80000015;
-
-// The classic desktop scheme, by system colour index.
-QColor system_colour(int index)
-{
-    switch (index) {
-    case 0: return {192, 192, 192};   // Scroll Bars
-    case 1: return {0, 128, 128};     // Desktop
-    case 5: return {255, 255, 255};   // Window Background
-    case 8: return {0, 0, 0};         // Window Text
-    case 13: return {0, 0, 128};      // Highlight
-    case 14: return {255, 255, 255};  // Highlight Text
-    case 15: return {192, 192, 192};  // Button Face
-    case 16: return {128, 128, 128};  // Button Shadow
-    case 17: return {128, 128, 128};  // Gray Text
-    case 18: return {0, 0, 0};        // Button Text
-    case 20: return {255, 255, 255};  // Button Highlight
-    case 21: return {0, 0, 0};        // 3D Dark Shadow
-    }
-    throw std::logic_error("the classic scheme here has no system colour " + std::to_string(index));
-}
 
 QPalette classic_palette()
 {
@@ -48,15 +23,15 @@ QPalette classic_palette()
     set(QPalette::Button, design::button_face);
     set(QPalette::ButtonText, design::button_text);
     // The bevels: white above and left, grey and black below and right.
-    set(QPalette::Light, button_highlight);
+    set(QPalette::Light, classic::button_highlight);
     set(QPalette::Midlight, design::button_face);
-    set(QPalette::Mid, button_shadow);
-    set(QPalette::Dark, button_shadow);
-    set(QPalette::Shadow, dark_shadow);
-    set(QPalette::Highlight, highlight);
+    set(QPalette::Mid, classic::button_shadow);
+    set(QPalette::Dark, classic::button_shadow);
+    set(QPalette::Shadow, classic::dark_shadow);
+    set(QPalette::Highlight, classic::highlight);
     set(QPalette::HighlightedText, design::highlight_text);
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        p.setColor(QPalette::Disabled, role, colour(gray_text));
+        p.setColor(QPalette::Disabled, role, colour(classic::gray_text));
     return p;
 }
 
@@ -64,9 +39,8 @@ QPalette classic_palette()
 
 QColor colour(design::Colour c)
 {
-    if (design::is_system(c))
-        return system_colour(int(c & 0xFF));
-    return {int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)};
+    const std::uint32_t rgb = classic::rgb(c);
+    return {int(rgb >> 16), int(rgb >> 8 & 0xFF), int(rgb & 0xFF)};
 }
 
 QFont font(const design::Font& f)

@@ -10,7 +10,8 @@ namespace forms::web {
 // An RGB colour, or a system colour of the classic scheme, as "#rrggbb".
 std::string css_colour(design::Colour c);
 
-// The design's font at 96 dpi, in the face the site serves in its place.
+// The design's font at 96 dpi, in design pixels (the page's --px), in the
+// face the site serves in its place.
 std::string css_font(const design::Design& d, const design::Font& f);
 
 }  // namespace forms::web

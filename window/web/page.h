@@ -21,6 +21,7 @@ struct Made {
     bool enabled = true, shown = true, checked = false;
     bool editable = false;      // a text box the player may type into
     const char* art = nullptr;  // an image of the art the program carries, by its name
+    int caption = -1;           // the label that names it, made before it
 };
 
 // In front of every element made before it.  `tab` is the place in the

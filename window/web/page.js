@@ -27,15 +27,24 @@ var Page = {
 
   // kind: as the program numbers them (see page.h); the element comes
   // whole, with its style, words and state, into #Form1.  flags: 1
-  // enabled, 2 shown, 4 checked, 8 editable; art: the name of its picture.
-  make: function (id, kind, name, left, top, width, height, tab, css, text, flags, art) {
-    var tag = ['button', 'div', 'input', 'div', 'div', 'img', 'div'][kind];
+  // enabled, 2 shown, 4 checked, 8 editable; art: the name of its picture;
+  // caption: the element of the label that names it, or -1.  The elements
+  // come in the tab order, which is thus the page's own.
+  make: function (id, kind, name, left, top, width, height, tab, css, text, flags, art, caption) {
+    var tag = ['button', 'div', 'input', 'div', 'div', 'div', 'div'][kind];
     var el = document.createElement(tag);
     el.className = ['button', 'option', 'text', 'picture', 'label', 'image', 'line'][kind];
     el.dataset.name = name;
     el.dataset.id = id;
-    el.style.cssText = 'left:' + left + 'px;top:' + top + 'px;width:' + width + 'px;height:' + height + 'px;' + css;
-    if (tab >= 0) el.tabIndex = el.dataset.tab = tab + 1;
+    el.id = 'control-' + id;
+    // In design pixels, as the page's style sizes everything.
+    var px = function (n) { return 'calc(' + n + ' * var(--px))'; };
+    el.style.cssText = 'left:' + px(left) + ';top:' + px(top) + ';width:' + px(width) + ';height:' + px(height) + ';' + css;
+    if (tab >= 0) {
+      el.dataset.tab = tab;
+      el.tabIndex = 0;
+    }
+    if (caption >= 0) el.setAttribute('aria-labelledby', 'control-' + caption);
     if (kind === 0) el.type = 'button';
     if (kind === 1) {
       el.setAttribute('role', 'radio');
@@ -52,13 +61,18 @@ var Page = {
       el.addEventListener('input', function () { Page.typed(id, el.value); });
     }
     if (kind === 3) {
+      // A box the player clicks, named as the design names it.
+      el.setAttribute('role', 'button');
+      el.setAttribute('aria-label', name);
       var canvas = document.createElement('canvas');
       canvas.width = canvas.height = 0;
       el.appendChild(canvas);
     }
     if (kind === 5) {
-      el.alt = '';
-      if (art) el.src = Page.artwork[art];
+      if (art) {
+        el.dataset.art = art;
+        Layout.art(el);
+      }
     }
     Page.elements[id] = el;
     if (text || kind === 0) Page.text(id, text);
@@ -116,17 +130,23 @@ var Page = {
     return 'url(data:image/bmp;base64,' + btoa(String.fromCharCode.apply(null, bytes)) + ')';
   },
   // The marks of the four states, as the style of every option button.
+  // The colours are the scheme's, as the page's style holds them.
   optionStyle: function () {
-    var css = '';
-    [['#ffffff', '#000000', ':not(.disabled)'], ['#c0c0c0', '#808080', '.disabled']].forEach(function (look) {
-      var well = Page.paint(Page.optionRows, { G: '#808080', K: '#000000', W: look[0], L: '#c0c0c0', H: '#ffffff' }, 0);
+    var style = getComputedStyle(document.documentElement), css = '';
+    var scheme = function (name) { return style.getPropertyValue('--' + name).trim(); };
+    [['window-background', 'window-text', ':not(.disabled)'], ['button-face', 'gray-text', '.disabled']].forEach(function (l) {
+      var look = [scheme(l[0]), scheme(l[1]), l[2]];
+      var well = Page.paint(Page.optionRows, { G: scheme('button-shadow'), K: scheme('dark-shadow'), W: look[0],
+        L: scheme('button-face'), H: scheme('button-highlight') }, 0);
       var dot = Page.paint(Page.dotRows, { X: look[1] }, 4);
       css += '.option' + look[2] + ' .mark { background-image: ' + well + '; }\n';
       css += '.option' + look[2] + '[aria-checked="true"] .mark { background-image: ' + dot + ', ' + well + '; }\n';
     });
-    var sheet = document.createElement('style');
-    sheet.textContent = css;
-    document.head.appendChild(sheet);
+    // A sheet made in script, which the page's policy allows where it
+    // refuses a style element.
+    var sheet = new CSSStyleSheet();
+    sheet.replaceSync(css);
+    document.adoptedStyleSheets = document.adoptedStyleSheets.concat([sheet]);
     Page.marked = true;
   },
 
@@ -149,7 +169,7 @@ var Page = {
   enabled: function (id, on) {
     var el = Page.elements[id], focused = document.activeElement === el;
     if ('disabled' in el) el.disabled = !on;
-    else if (el.dataset.tab) el.tabIndex = on ? +el.dataset.tab : -1;
+    else if ('tab' in el.dataset) el.tabIndex = on ? 0 : -1;
     el.classList.toggle('disabled', !on);
     if (focused && !on) Page.moveOn(el);
   },
@@ -158,7 +178,7 @@ var Page = {
   // the tab order, as a window moves it on.
   moveOn: function (el) {
     var order = Page.tabOrder();
-    var next = order.find(function (o) { return o.tabIndex > +el.dataset.tab; }) || order[0];
+    var next = order.find(function (o) { return +o.dataset.tab > +el.dataset.tab; }) || order[0];
     if (next) next.focus();
     else el.blur();
   },
@@ -180,8 +200,8 @@ var Page = {
     if (!data) { c.width = c.height = 0; return; }
     c.width = data.width;
     c.height = data.height;
-    c.style.width = data.width + 'px';
-    c.style.height = data.height + 'px';
+    c.style.width = 'calc(' + data.width + ' * var(--px))';
+    c.style.height = 'calc(' + data.height + ' * var(--px))';
     c.getContext('2d').putImageData(data, 0, 0);
   },
 
@@ -217,7 +237,7 @@ var Page = {
       last = id;
       // The focus stays where it is, as a click on the window's own
       // surface or a label leaves it.
-      if (id < 0 || Page.elements[id].tabIndex < 1) e.preventDefault();
+      if (id < 0 || Page.elements[id].tabIndex < 0) e.preventDefault();
       if (id < 0) return;
       pressed = id;
       Page.call('web_press', id, (e.detail - first) % 2);
@@ -258,9 +278,9 @@ var Page = {
 
   // The controls that take the focus now, in the tab order.
   tabOrder: function () {
-    return Array.prototype.filter.call(Page.form.querySelectorAll('[tabindex]'), function (el) {
-      return el.tabIndex > 0 && !el.hidden && !el.disabled && !el.classList.contains('disabled');
-    }).sort(function (a, b) { return a.tabIndex - b.tabIndex; });
+    return Array.prototype.filter.call(Page.form.querySelectorAll('[data-tab]'), function (el) {
+      return el.tabIndex >= 0 && !el.hidden && !el.disabled && !el.classList.contains('disabled');
+    }).sort(function (a, b) { return a.dataset.tab - b.dataset.tab; });
   },
 
   // The window opens: the focus goes to the first control of the tab
@@ -280,8 +300,8 @@ var Page = {
   },
 
   // A modal box over the window, answered by mouse or keys; resolves to
-  // the answer's number.
-  box: function (caption, prompt, yesNo, error) {
+  // the answer's number in `numbers` (ok, yes, no).
+  box: function (caption, prompt, yesNo, error, numbers) {
     Page.waiting = true;
     var before = document.activeElement;
     var layer = document.getElementById('boxes');
@@ -314,7 +334,7 @@ var Page = {
     box.appendChild(title);
     box.appendChild(body);
     box.appendChild(row);
-    var answers = yesNo ? [['Yes', 6], ['No', 7]] : [['OK', 1]];
+    var answers = yesNo ? [['Yes', numbers.yes], ['No', numbers.no]] : [['OK', numbers.ok]];
     return new Promise(function (resolve) {
       var done = function (answer) {
         layer.hidden = true;
@@ -346,7 +366,7 @@ var Page = {
         var k = e.key.toLowerCase(), focused = buttons.indexOf(document.activeElement);
         var answer = k === 'enter' ? answers[Math.max(focused, 0)][1]
           : k === 'escape' ? answers[answers.length - 1][1]
-          : yesNo && k === 'y' ? 6 : yesNo && k === 'n' ? 7 : 0;
+          : yesNo && k === 'y' ? numbers.yes : yesNo && k === 'n' ? numbers.no : 0;
         if (k === 'tab') {
           e.preventDefault();
           buttons[(Math.max(focused, 0) + (e.shiftKey ? buttons.length - 1 : 1)) % buttons.length].focus();
@@ -401,7 +421,10 @@ Module['instantiateWasm'] = function (imports, done) {
 
 // The program starts once its pictures are in, and its end comes here.
 Module['noInitialRun'] = true;
-Module['onRuntimeInitialized'] = function () { Page.call('main', 0, 0); };
+Module['onRuntimeInitialized'] = function () {
+  document.getElementById('loading').replaceChildren();
+  Page.call('main', 0, 0);
+};
 Module['quit'] = function (status, end) {
   // What the program wrote is said on the console, an unfinished line too.
   TTY.ttys.forEach(function (tty) { if (tty) tty.ops.flush(tty); });

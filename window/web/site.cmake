@@ -1,7 +1,12 @@
-# The site around a program: the page, the globe as its icon, the three
-# pictures as plain files, and the two faces from Debian's font packages,
-# cut down to the letters of Western text.  A static folder.
+# The site around a program: the page with its script and style (the
+# style's colours and the page's words made from the game's tables), the
+# globe as its icon, the three pictures as plain files, and the two faces
+# from Debian's font packages, cut down to the letters of Western text.  A
+# static folder.
 find_program(PYFTSUBSET pyftsubset REQUIRED)
+# Debian's node as it is, for the page's files made at build time:
+# emscripten's own call of it adds a flag this node no longer knows.
+find_program(NODE node REQUIRED)
 set(web_page_dir ${CMAKE_CURRENT_LIST_DIR})
 
 # `target` makes `folder` hold the site's files but the program, which
@@ -9,9 +14,22 @@ set(web_page_dir ${CMAKE_CURRENT_LIST_DIR})
 function(web_site target folder)
   set(art ${PROJECT_SOURCE_DIR}/assets)
   set(outputs)
-  foreach(from ${web_page_dir}/index.html ${art}/globe.ico ${art}/nowuzzet.bmp ${art}/wuzzet.bmp ${art}/win.bmp)
+  add_custom_command(OUTPUT ${folder}/index.html ${folder}/page.css
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:page_files> ${web_page_dir} ${folder}
+    DEPENDS page_files ${web_page_dir}/index.html ${web_page_dir}/page.css)
+  list(APPEND outputs ${folder}/index.html ${folder}/page.css)
+  foreach(from ${web_page_dir}/start.js ${web_page_dir}/layout.js
+      ${art}/globe.ico ${art}/nowuzzet.bmp ${art}/wuzzet.bmp ${art}/win.bmp)
     get_filename_component(name ${from} NAME)
     add_custom_command(OUTPUT ${folder}/${name} COMMAND ${CMAKE_COMMAND} -E copy ${from} ${folder}/${name} DEPENDS ${from})
+    list(APPEND outputs ${folder}/${name})
+  endforeach()
+  # The title's globe in the icon's sizes, for each density.
+  foreach(size 16 24 32 48 64 128 256)
+    set(name icons/globe-${size}.png)
+    add_custom_command(OUTPUT ${folder}/${name} COMMAND ${CMAKE_COMMAND} -E copy ${art}/${name} ${folder}/${name}
+      DEPENDS ${art}/${name})
     list(APPEND outputs ${folder}/${name})
   endforeach()
   set(faces

@@ -7,6 +7,7 @@
 #include "peer_kinds.h"
 #include "picture.h"
 
+#include <map>
 #include <type_traits>
 
 namespace forms::web {
@@ -61,10 +62,11 @@ bool checked(const Control& c)
 }
 
 // The element where the design puts it, in its font and colours, showing
-// the control as it is.
-page::Made make(int id, const Control& c, const design::Control& d, const design::Design& design)
+// the control as it is; `caption`: the element of the label that names it.
+page::Made make(int id, const Control& c, const design::Control& d, const design::Design& design, int caption)
 {
     page::Made made;
+    made.caption = caption;
     made.text = words(c);
     made.enabled = c.enabled();
     made.shown = c.visible();
@@ -79,7 +81,7 @@ page::Made make(int id, const Control& c, const design::Control& d, const design
     }
     if (d.kind == Kind::image) {
         if (d.border == 1)
-            made.css = "border:1px solid " + css_colour(design::window_text) + ";";
+            made.css = "border:var(--px) solid " + css_colour(design::window_text) + ";";
         if (d.picture == design::Art::startup)
             made.art = "startup";
         else if (d.picture == design::Art::heart)
@@ -156,9 +158,13 @@ Window::Window(Form& form, DesktopRuntime& rt)
 {
     const design::Design& design = rt.design();
     page::frame(design.window.caption, design.window.pointer == design::Pointer::crosshair);
+    // Each element's number by its design, for the text boxes' captions,
+    // which are made before them, on the window's surface.
+    std::map<const design::Control*, int> ids;
     auto shown = [&](auto& control, const design::Control& d) -> std::unique_ptr<Peer> {
-        const int id = int(elements_.size());
-        const page::Made made = make(id, control, d, design);
+        const int id = ids[&d] = int(elements_.size());
+        const design::Control* caption = d.kind == Kind::text_box ? design::caption_of(design, d) : nullptr;
+        const page::Made made = make(id, control, d, design, caption && ids.count(caption) ? ids[caption] : -1);
         std::unique_ptr<Clicks> clicks;
         if constexpr (std::is_base_of_v<Clickable, std::remove_reference_t<decltype(control)>>)
             clicks = std::make_unique<Clicks>(control);

@@ -1,0 +1,107 @@
+// Writes the page's files that hold what the game's tables say, so that
+// the page copies none of them: the style's colours from the classic
+// scheme and the window's client size from the design, ahead of the
+// page's style; the page's title, caption and picture names into it.  Run
+// by node as the site is built:
+//   page_files FROM TO    FROM/index.html and FROM/page.css made into TO/
+#include "classic_scheme.h"
+#include "design.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace forms;
+
+std::string read(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + file);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void write(const std::string& file, const std::string& text)
+{
+    std::ofstream out(file, std::ios::binary);
+    if (!(out << text) || !out.flush())
+        throw std::runtime_error("cannot write " + file);
+}
+
+std::string escaped(const std::string& text)
+{
+    std::string s;
+    for (char c : text)
+        switch (c) {
+        case '&': s += "&amp;"; break;
+        case '<': s += "&lt;"; break;
+        case '>': s += "&gt;"; break;
+        case '"': s += "&quot;"; break;
+        default: s += c;
+        }
+    return s;
+}
+
+// Every "@NAME@" of `page` in its place; throws where one is not there,
+// so that the page cannot lose one unseen.
+void put(std::string& page, const std::string& name, const std::string& value)
+{
+    const std::string mark = "@" + name + "@";
+    if (page.find(mark) == std::string::npos)
+        throw std::runtime_error("the page has no " + mark);
+    for (auto at = page.find(mark); at != std::string::npos; at = page.find(mark, at + value.size()))
+        page.replace(at, mark.size(), value);
+}
+
+std::string style(const design::Design& d)
+{
+    std::string s = ":root {\n";
+    for (const classic::Named& n : classic::scheme()) {
+        char rgb[8];
+        std::snprintf(rgb, sizeof rgb, "#%06x", unsigned(n.rgb));
+        s += std::string("  --") + n.name + ": " + rgb + ";\n";
+    }
+    // In design pixels, which the page's style sizes.
+    s += "  --client-width: " + std::to_string(design::pixels(d.window.client_width)) + ";\n";
+    s += "  --client-height: " + std::to_string(design::pixels(d.window.client_height)) + ";\n";
+    return s + "}\n";
+}
+
+std::string page(const design::Design& d, std::string html)
+{
+    const std::string caption = d.window.caption;
+    const auto first = caption.find_first_not_of(' ');
+    put(html, "TITLE", escaped(first == std::string::npos ? caption : caption.substr(first)));
+    put(html, "CAPTION", escaped(caption));
+    std::string pictures;
+    for (const char* p : d.pictures)
+        pictures += (pictures.empty() ? "" : " ") + escaped(p);
+    put(html, "PICTURES", pictures);
+    return html;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::cerr << "usage: page_files FROM TO\n";
+        return 2;
+    }
+    const std::string from = argv[1], to = argv[2];
+    try {
+        const design::Design& d = design::form1();
+        write(to + "/page.css", style(d) + read(from + "/page.css"));
+        write(to + "/index.html", page(d, read(from + "/index.html")));
+    } catch (const std::exception& e) {
+        std::cerr << "page_files: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,21 @@
+// The program's code is compiled as it comes in, and the pictures the
+// page names fetched, beside the page's other files.  A picture the site
+// lacks is simply not there.
+var Module = {
+  compiled: WebAssembly.compileStreaming(fetch('mrwuzzet.wasm')).catch(function () {
+    // A server that calls it something else than application/wasm.
+    return fetch('mrwuzzet.wasm').then(function (r) { return r.arrayBuffer(); }).then(WebAssembly.compile);
+  }),
+  pictures: document.documentElement.dataset.pictures.split(' ').map(function (name) {
+    return fetch(name, { cache: 'no-cache' }).then(function (r) {
+      return r.ok ? r.arrayBuffer() : null;
+    }, function () { return null; }).then(function (bytes) { return { name: name, bytes: bytes }; });
+  })
+};
+
+// The loading sign moves on as each of them comes in.
+(function () {
+  var bar = document.querySelector('#loading progress'), parts = [Module.compiled].concat(Module.pictures);
+  bar.max = parts.length;
+  parts.forEach(function (part) { part.then(function () { bar.value += 1; }, function () {}); });
+})();
