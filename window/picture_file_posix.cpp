@@ -10,6 +10,24 @@
 namespace forms {
 namespace {
 
+// Why a file could not be looked at, in the player's words.
+std::string why_unseen(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: return file_answer::missing;
+    case ELOOP: return file_answer::loop;
+    // A folder over the network that lost its server, or the page's copy
+    // of a picture its site could not send.
+    case ENETDOWN:
+    case ENETUNREACH:
+    case EHOSTUNREACH:
+    case ENOTCONN:
+    case ETIMEDOUT: return file_answer::unfetched;
+    default: return file_answer::unreadable;
+    }
+}
+
 FileFacts facts_of(const struct stat& st)
 {
     using Kind = FileFacts::Kind;
@@ -39,11 +57,8 @@ std::string read_picture_file(const std::string& file, std::vector<unsigned char
 {
     // Looked at before it is opened.
     struct stat st;
-    if (::stat(file.c_str(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return file_answer::missing;
-        return errno == ELOOP ? file_answer::loop : file_answer::unreadable;
-    }
+    if (::stat(file.c_str(), &st) != 0)
+        return why_unseen(errno);
     if (std::string why = refusal(facts_of(st)); !why.empty())
         return why;
     // The file may have been swapped since: look again at what was opened.

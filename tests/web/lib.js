@@ -45,12 +45,14 @@ function siteCopy() {
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.bmp': 'image/bmp', '.ico': 'image/x-icon', '.woff2': 'font/woff2'
+  '.bmp': 'image/bmp', '.ico': 'image/x-icon', '.woff2': 'font/woff2',
+  '.png': 'image/png', '.webmanifest': 'application/manifest+json'
 };
 
 // A static file server on 127.0.0.1, as any would serve the site; `as`
-// gives some files another type, as some servers do.
-function serve(dir, as = {}) {
+// gives some files another type, as some servers do; `port` serves it
+// again where a closed one did, as the same site.
+function serve(dir, as = {}, port = 0) {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(dir, name.endsWith('/') ? name + 'index.html' : name);
@@ -66,7 +68,7 @@ function serve(dir, as = {}) {
     });
   });
   return new Promise((resolve) => {
-    server.listen(0, '127.0.0.1', () => resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() }));
+    server.listen(port, '127.0.0.1', () => resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => { server.close(); server.closeAllConnections(); } }));
   });
 }
 
