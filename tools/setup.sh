@@ -11,6 +11,7 @@
 #   tools/setup.sh web       the browser's game: emscripten, the fonts it
 #                            serves, and Chromium with node and
 #                            GoogleTest's source for its tests
+#   tools/setup.sh firefox   Firefox ESR, the page's second engine in the tests
 set -euo pipefail
 
 case "${1:-}" in
@@ -37,7 +38,8 @@ case "${1:-}" in
   web) packages=(emscripten binaryen fonts-comic-neue fonts-liberation fonttools python3-brotli googletest chromium nodejs python3)
        # A node from elsewhere brings its own npm and conflicts with Debian's.
        command -v npm >/dev/null 2>&1 || packages+=(npm) ;;
-  *) echo "usage: tools/setup.sh [bench|fuzz|win32|web]" >&2; exit 2 ;;
+  firefox) packages=(firefox-esr) ;;
+  *) echo "usage: tools/setup.sh [bench|fuzz|win32|web|firefox]" >&2; exit 2 ;;
 esac
 architecture=${architecture:-}
 have_architecture() { [ -z "$architecture" ] || dpkg --print-foreign-architectures 2>/dev/null | grep -qx "$architecture"; }

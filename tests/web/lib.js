@@ -4,6 +4,7 @@
 // pixels, the boxes read from the page.
 //   SITE      the built site (build-web/site)
 //   PICTURES  the folder of the three good pictures
+//   BROWSER   firefox for Firefox ESR in place of Chromium
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -72,7 +73,16 @@ function serve(dir, as = {}, port = 0) {
   });
 }
 
+// Headless Chromium, or Firefox ESR over WebDriver BiDi where BROWSER is
+// firefox, with a home of its own for its profile.
 async function browser() {
+  if (process.env.BROWSER === 'firefox') {
+    const home = path.join(os.tmpdir(), 'mrwuzzet-firefox');
+    fs.mkdirSync(home, { recursive: true });
+    return puppeteer.launch({
+      browser: 'firefox', protocol: 'webDriverBiDi', executablePath: '/usr/bin/firefox-esr', headless: true, env: { ...process.env, HOME: home },
+    });
+  }
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
@@ -92,7 +102,10 @@ class Game {
       if (m.type() === 'error') g.problems.push('console: ' + m.text());
       if (m.type() === 'warn' || m.type() === 'warning') g.warnings.push(m.text());
     });
-    g.page.on('pageerror', (e) => g.problems.push('page error: ' + e.message));
+    // Firefox reports the program's end, a rejection the page handles
+    // (its unhandledrejection prevented), as an uncaught exception.
+    const handled = (e) => process.env.BROWSER === 'firefox' && e.message === 'uncaught exception: Object';
+    g.page.on('pageerror', (e) => { if (!handled(e)) g.problems.push('page error: ' + e.message); });
     g.page.on('requestfailed', (r) => g.problems.push('request failed: ' + r.url()));
     g.page.on('response', (r) => { if (r.status() >= 400 && !options.missing) g.problems.push(`${r.status()}: ${r.url()}`); });
     await g.page.goto(url);
@@ -115,16 +128,9 @@ class Game {
   state() { return this.page.evaluate(() => document.documentElement.dataset.state); }
 
   async click(x, y) { await this.page.mouse.click(this.origin.x + x, this.origin.y + y); }
-  // Two presses 80 ms apart, which the platform counts as a double-click.
-  async dblclick(x, y) {
-    const m = this.page.mouse;
-    await m.move(this.origin.x + x, this.origin.y + y);
-    await m.down({ clickCount: 1 });
-    await m.up({ clickCount: 1 });
-    await sleep(80);
-    await m.down({ clickCount: 2 });
-    await m.up({ clickCount: 2 });
-  }
+  // Two clicks in one go, which the platform counts as a double-click:
+  // Firefox counts none across two separate commands.
+  async dblclick(x, y) { await this.page.mouse.click(this.origin.x + x, this.origin.y + y, { count: 2 }); }
 
   // The open box, or null: its title, prompt and buttons.
   box() {
