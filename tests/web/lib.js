@@ -52,8 +52,9 @@ const types = {
 
 // A static file server on 127.0.0.1, as any would serve the site; `as`
 // gives some files another type, as some servers do; `port` serves it
-// again where a closed one did, as the same site.
-function serve(dir, as = {}, port = 0) {
+// again where a closed one did, as the same site; `caching` is what it
+// lets the browser keep.
+function serve(dir, as = {}, port = 0, caching = 'no-store') {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(dir, name.endsWith('/') ? name + 'index.html' : name);
@@ -64,7 +65,7 @@ function serve(dir, as = {}, port = 0) {
         return;
       }
       const type = as[path.extname(file)] || types[path.extname(file)] || 'application/octet-stream';
-      res.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-store' });
+      res.writeHead(200, { 'Content-Type': type, 'Cache-Control': caching });
       res.end(data);
     });
   });
