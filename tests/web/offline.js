@@ -46,6 +46,11 @@ scenario(async (browser) => {
     if (m[key] !== value) fail(`the manifest's ${key} is ${JSON.stringify(m[key])}, not ${JSON.stringify(value)}`);
   if (!m.short_name || m.short_name.length > 12) fail(`the short name "${m.short_name}"`);
   if (m.background_color !== '#008080' || !/^#[0-9a-f]{6}$/.test(m.theme_color)) fail(`the colours ${m.background_color} ${m.theme_color}`);
+  // Chromium's own verdict, once the keeper holds the site: nothing keeps
+  // the page from being installed.
+  await kept(g);
+  const { installabilityErrors } = await (await g.page.createCDPSession()).send('Page.getInstallabilityErrors');
+  if (installabilityErrors.length) fail(`not installable: ${JSON.stringify(installabilityErrors)}`);
   const touch = await g.page.evaluate(() => document.querySelector('link[rel="apple-touch-icon"]').href);
   const icons = m.icons.map((i) => ({ ...i, url: new URL(i.src, manifest.href).href })).concat([{ url: touch, sizes: '180x180', purpose: 'maskable' }]);
   for (const [size, purpose] of [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable']])
