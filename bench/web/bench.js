@@ -92,13 +92,13 @@ async function again(browser) {
     return context;
   };
 
-  const bare = await serve(BENCH_SITE, {}, 0, 'max-age=3600');
+  const bare = await serve(BENCH_SITE, {}, { caching: 'max-age=3600' });
   let context = await first(bare.url + 'bare.html', (page) => page.evaluate(() => document.fonts.ready));
   const f = await repeats(context, bare.url + 'bare.html', false);
   await context.close();
   bare.close();
 
-  const game = await serve(SITE, {}, 0, 'max-age=3600');
+  const game = await serve(SITE, {}, { caching: 'max-age=3600' });
   context = await first(game.url, (page) => within(() => page.evaluate(async () => {
     const r = await navigator.serviceWorker.getRegistration();
     return !!(r && r.active && r.active.state === 'activated');
@@ -113,15 +113,16 @@ async function again(browser) {
 }
 
 // Lighthouse's performance score of the page on a phone, in its
-// simulated run on a slow phone and line, with the figures behind it.
+// simulated run on a slow phone and line, with the figures behind it; the
+// site served compressed, as static hosts serve it.
 async function lighthouse() {
   const cli = process.env.LIGHTHOUSE;
-  const what = 'web: Lighthouse performance, mobile (simulated throttling)';
+  const what = 'web: Lighthouse performance, mobile (simulated throttling, gzip)';
   if (!cli || !fs.existsSync(cli)) {
     row(what, 'skipped: lighthouse could not be installed from npm', '-', '-', 'score 100', false);
     return;
   }
-  const site = await serve(SITE);
+  const site = await serve(SITE, {}, { gzip: true });
   const out = path.join(os.tmpdir(), `mrwuzzet-lighthouse-${process.pid}.json`);
   try {
     await new Promise((resolve, reject) => execFile(process.execPath, [cli, site.url, '--only-categories=performance',

@@ -10,6 +10,7 @@ const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
+const zlib = require('zlib');
 const { PNG } = require('pngjs');
 const puppeteer = require('puppeteer-core');
 
@@ -51,10 +52,11 @@ const types = {
 };
 
 // A static file server on 127.0.0.1, as any would serve the site; `as`
-// gives some files another type, as some servers do; `port` serves it
+// gives some files another type, as some servers do.  `port` serves it
 // again where a closed one did, as the same site; `caching` is what it
-// lets the browser keep.
-function serve(dir, as = {}, port = 0, caching = 'no-store') {
+// lets the browser keep; `gzip` compresses what is not compressed yet,
+// as most hosts do.
+function serve(dir, as = {}, { port = 0, caching = 'no-store', gzip = false } = {}) {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(dir, name.endsWith('/') ? name + 'index.html' : name);
@@ -65,7 +67,12 @@ function serve(dir, as = {}, port = 0, caching = 'no-store') {
         return;
       }
       const type = as[path.extname(file)] || types[path.extname(file)] || 'application/octet-stream';
-      res.writeHead(200, { 'Content-Type': type, 'Cache-Control': caching });
+      const headers = { 'Content-Type': type, 'Cache-Control': caching };
+      if (gzip && /gzip/.test(req.headers['accept-encoding'] || '') && !/woff2|png/.test(type)) {
+        headers['Content-Encoding'] = 'gzip';
+        data = zlib.gzipSync(data);
+      }
+      res.writeHead(200, headers);
       res.end(data);
     });
   });

@@ -90,7 +90,7 @@ scenario(async (browser) => {
   await g.close();
 
   step('online, a picture replaced on the site changes the next game; offline the copy of that last visit plays');
-  const again = await serve(dir, {}, new URL(copy.url).port);
+  const again = await serve(dir, {}, { port: new URL(copy.url).port });
   fs.copyFileSync(path.join(PICTURES, 'win.bmp'), path.join(dir, 'wuzzet.bmp'));
   g = await Game.open(browser, again.url);
   await g.started();
