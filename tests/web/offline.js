@@ -29,6 +29,22 @@ async function kept(g) {
   if (!ok) fail('the keeper did not take the site');
 }
 
+// A game on the site at `url` once its keeper holds it.
+async function keptGame(browser, url) {
+  const g = await Game.open(browser, url);
+  await g.started();
+  await kept(g);
+  return g;
+}
+
+// The network lost and the server gone, the page reloaded.
+async function reloadedOffline(g, server) {
+  await g.page.setOfflineMode(true);
+  server.close();
+  await g.page.reload();
+  await g.started();
+}
+
 const ofPage = (g, file) => g.page.evaluate((f) => fetch(f).then((r) => r.text()), file);
 
 scenario(async (browser) => {
@@ -78,13 +94,8 @@ scenario(async (browser) => {
   step('once kept, a reload with no network and no server plays, its pictures from the last visit');
   const dir = siteCopy();
   const copy = await serve(dir);
-  g = await Game.open(browser, copy.url);
-  await g.started();
-  await kept(g);
-  await g.page.setOfflineMode(true);
-  copy.close();
-  await g.page.reload();
-  await g.started();
+  g = await keptGame(browser, copy.url);
+  await reloadedOffline(g, copy);
   await wuzzetShows(g, wuzzet, 'offline');
   if (g.problems.length) fail(g.problems.join('\n'));
   await g.close();
@@ -95,10 +106,7 @@ scenario(async (browser) => {
   g = await Game.open(browser, again.url);
   await g.started();
   await wuzzetShows(g, win, 'the replaced picture, online');
-  await g.page.setOfflineMode(true);
-  again.close();
-  await g.page.reload();
-  await g.started();
+  await reloadedOffline(g, again);
   await wuzzetShows(g, win, 'the replaced picture, offline');
   await g.close();
   fs.rmSync(dir, { recursive: true });
@@ -106,9 +114,7 @@ scenario(async (browser) => {
   step('a new version of the site is fetched whole on the next visit and takes over, unmixed, at the one after');
   const v = siteCopy();
   const versioned = await serve(v);
-  g = await Game.open(browser, versioned.url);
-  await g.started();
-  await kept(g);
+  g = await keptGame(browser, versioned.url);
   await g.close();
   const keeper = fs.readFileSync(path.join(v, 'keeper.js'), 'utf8').replace(/mrwuzzet-[0-9a-f]+/, 'mrwuzzet-second');
   fs.writeFileSync(path.join(v, 'keeper.js'), keeper);
