@@ -14,6 +14,7 @@
 #   tools/setup.sh release   what `make release` and `make reproducible`
 #                            need on top of those three: git, zip, the
 #                            checks of the package and diffoscope
+#   tools/setup.sh firefox   Firefox ESR, the page's second engine in the tests
 set -euo pipefail
 
 case "${1:-}" in
@@ -41,7 +42,8 @@ case "${1:-}" in
        # A node from elsewhere brings its own npm and conflicts with Debian's.
        command -v npm >/dev/null 2>&1 || packages+=(npm) ;;
   release) packages=(git zip lintian appstream diffoscope-minimal) ;;
-  *) echo "usage: tools/setup.sh [bench|fuzz|win32|web|release]" >&2; exit 2 ;;
+  firefox) packages=(firefox-esr) ;;
+  *) echo "usage: tools/setup.sh [bench|fuzz|win32|web|release|firefox]" >&2; exit 2 ;;
 esac
 architecture=${architecture:-}
 have_architecture() { [ -z "$architecture" ] || dpkg --print-foreign-architectures 2>/dev/null | grep -qx "$architecture"; }

@@ -33,6 +33,8 @@ inline constexpr const char* missing = "no such file";
 inline constexpr const char* loop = "its links lead round in a loop";
 inline constexpr const char* unreadable = "the file cannot be read";
 inline constexpr const char* not_regular = "it is not a regular file";
+// The network failed on the way to it: the file may well be there.
+inline constexpr const char* unfetched = "it could not be fetched";
 }  // namespace file_answer
 
 // Each platform supplies these two in its own file system's terms, each in

@@ -10,6 +10,24 @@
 namespace forms {
 namespace {
 
+// Why a file could not be looked at, in the player's words.
+std::string why_unseen(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: return file_answer::missing;
+    case ELOOP: return file_answer::loop;
+    // A folder over the network that lost its server, or the page's copy
+    // of a picture its site could not send.
+    case ENETDOWN:
+    case ENETUNREACH:
+    case EHOSTUNREACH:
+    case ENOTCONN:
+    case ETIMEDOUT: return file_answer::unfetched;
+    default: return file_answer::unreadable;
+    }
+}
+
 FileFacts facts_of(const struct stat& st)
 {
     using Kind = FileFacts::Kind;
@@ -50,9 +68,7 @@ std::unique_ptr<PictureBytes> open_picture_file(const std::string& file, std::st
     // Looked at before it is opened.
     struct stat st;
     if (::stat(file.c_str(), &st) != 0) {
-        why = errno == ENOENT || errno == ENOTDIR ? file_answer::missing
-              : errno == ELOOP                    ? file_answer::loop
-                                                  : file_answer::unreadable;
+        why = why_unseen(errno);
         return nullptr;
     }
     if (why = refusal(facts_of(st)); !why.empty())

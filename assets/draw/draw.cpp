@@ -1,7 +1,7 @@
 // Draws the game's pictures into the folder given, as the files the game loads;
 // the built-in art again at twice the size for dense screens (name@2x); and
 // the globe for the desktop's menus, at the sizes menus ask for, into icons/;
-// and the Windows program file's icon.
+// the Windows program file's icon; and the web page's icons into web/.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -12,6 +12,7 @@
 #include "png_file.h"
 #include "pictures.h"
 #include "program_icon.h"
+#include "web_icons.h"
 
 namespace {
 
@@ -51,6 +52,12 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(dir / "icons");
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         if (!write(dir / "icons" / ("globe-" + std::to_string(size) + ".png"), png_file(globe_icon(size)))) {
+            return 1;
+        }
+    }
+    std::filesystem::create_directories(dir / "web");
+    for (const auto& [name, icon] : web_icons()) {
+        if (!write(dir / "web" / name, packed_png_file(icon))) {
             return 1;
         }
     }

@@ -49,16 +49,15 @@ Shape heart(double k)
 
 }  // namespace
 
-Canvas globe_icon(int size)
+void paint_globe(Canvas& c, Vec corner, double k)
 {
-    const double k = size / 32.0;
-    Canvas c(size, size, 1);
+    const auto fill = [&](const Shape& s, Rgb colour) { c.fill(shift(s, corner), colour); };
     const Vec mid = at(16, 16, k);
     const Shape globe = circle(mid, 16 * k);
     // The sunlit part; what the offset leaves uncovered reads as the shadowed rim.
     const Shape lit = intersect(grow(globe, -rim(k)), circle(mid + at(-1.5, -1.5, k), 15.3 * k));
-    c.fill(globe, vga::dark_blue);
-    c.fill(lit, vga::blue);
+    fill(globe, vga::dark_blue);
+    fill(lit, vga::blue);
 
     const Shape land = intersect(
         grow(globe, -rim(k)),
@@ -68,9 +67,15 @@ Canvas globe_icon(int size)
               polygon(scaled({{19, 6}, {23, 5}, {27, 8}, {29, 12}, {28, 16}, {25, 15}, {23, 17}, {25, 20},
                               {24, 24}, {21, 28}, {19, 25}, {19, 20}, {18, 16}, {20, 13}, {18, 10}},
                              k))));
-    c.fill(land, vga::dark_green);
-    c.fill(intersect(land, lit), vga::green);
-    c.fill(circle(at(10, 4.5, k), 1.3 * k), vga::white);
+    fill(land, vga::dark_green);
+    fill(intersect(land, lit), vga::green);
+    fill(circle(at(10, 4.5, k), 1.3 * k), vga::white);
+}
+
+Canvas globe_icon(int size)
+{
+    Canvas c(size, size, 1);
+    paint_globe(c, {0, 0}, size / 32.0);
     return c;
 }
 

@@ -13,4 +13,6 @@ Canvas win_cell();
 
 // Square icons of any size from 16 pixels, in the sixteen palette colours.
 Canvas globe_icon(int size);
+// The globe, 32 x 32 times `k`, painted over what `c` holds from `corner`.
+void paint_globe(Canvas& c, Vec corner, double k);
 Canvas heart_icon(int size);

@@ -1,5 +1,7 @@
 #include "png_file.h"
 
+#include "deflate_runs.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -74,14 +76,22 @@ Bytes zlib_stored(const Bytes& data)
     return out;
 }
 
+// A zlib stream of one block that codes runs of repeated pixels.
+Bytes zlib_runs(const Bytes& data)
+{
+    Bytes out{0x78, 0x01};
+    const Bytes block = deflate_runs(data, 4);
+    out.insert(out.end(), block.begin(), block.end());
+    put32_be(out, adler32(data));
+    return out;
+}
+
 std::uint8_t channel(double v)
 {
     return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
 }
 
-}  // namespace
-
-Bytes png_file(const Canvas& picture)
+Bytes png(const Canvas& picture, Bytes (*zlib)(const Bytes&))
 {
     const int w = picture.width();
     const int h = picture.height();
@@ -104,7 +114,13 @@ Bytes png_file(const Canvas& picture)
 
     Bytes out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     put_chunk(out, "IHDR", header);
-    put_chunk(out, "IDAT", zlib_stored(pixels));
+    put_chunk(out, "IDAT", zlib(pixels));
     put_chunk(out, "IEND", {});
     return out;
 }
+
+}  // namespace
+
+Bytes png_file(const Canvas& picture) { return png(picture, zlib_stored); }
+
+Bytes packed_png_file(const Canvas& picture) { return png(picture, zlib_runs); }

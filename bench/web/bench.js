@@ -1,9 +1,13 @@
 // The page's figures for make bench, each beside its floor in the same
-// run, as rows for bench/run.sh: the site's size, its load, the timer's
-// precision and the cost of a move.
+// run, as rows for bench/run.sh: the site's size, its load, first and
+// again, the timer's precision, the cost of a move, and Lighthouse's
+// performance score.
+//   LIGHTHOUSE  Lighthouse's command, installed by bench/run.sh
 //   SITE   the built site; BENCH_SITE  the bench's (bench_page, bare.html)
 'use strict';
+const { execFile } = require('child_process');
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
 const { serve, sleep, within } = require('../../tests/web/lib');
@@ -59,6 +63,80 @@ async function load(browser, site, bench) {
     }
   const g = median(game), f = median(bare);
   row('web: navigation to the idle window drawn', g.toFixed(1) + ' ms', f.toFixed(1) + ' ms (bare page)', (g / f).toFixed(2), 'ratio <= 1.25', g / f <= 1.25);
+}
+
+// A repeat visit: the game's page from its keeper's copy, online and then
+// with no network and no server, beside the bare page from the browser's
+// cache, each in a browser that has seen it once.  The servers let the
+// browser keep every file for an hour, so that the bare page's repeat
+// asks nothing.
+async function again(browser) {
+  const repeats = async (context, url, offline) => {
+    const times = [];
+    for (let i = 0; i < 15; ++i) {
+      const page = await context.newPage();
+      await page.setViewport({ width: 400, height: 400 });
+      await page.setOfflineMode(offline);
+      await page.evaluateOnNewDocument(firstFrame);
+      await page.goto(url);
+      times.push(await page.evaluate(() => window.__frame));
+      await page.close();
+    }
+    return median(times);
+  };
+  const first = async (url, seen) => {
+    const context = await browser.createBrowserContext(), page = await context.newPage();
+    await page.goto(url);
+    await seen(page);
+    await page.close();
+    return context;
+  };
+
+  const bare = await serve(BENCH_SITE, {}, { caching: 'max-age=3600' });
+  let context = await first(bare.url + 'bare.html', (page) => page.evaluate(() => document.fonts.ready));
+  const f = await repeats(context, bare.url + 'bare.html', false);
+  await context.close();
+  bare.close();
+
+  const game = await serve(SITE, {}, { caching: 'max-age=3600' });
+  context = await first(game.url, (page) => within(() => page.evaluate(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    return !!(r && r.active && r.active.state === 'activated');
+  })));
+  const online = await repeats(context, game.url, false);
+  game.close();
+  const offline = await repeats(context, game.url, true);
+  await context.close();
+  for (const [how, g] of [['online', online], ['offline', offline]])
+    row(`web: repeat visit from the keeper's copy, ${how}`, g.toFixed(1) + ' ms', f.toFixed(1) + ' ms (bare page, browser cache)',
+      (g / f).toFixed(2), 'ratio <= 1.25', g / f <= 1.25);
+}
+
+// Lighthouse's performance score of the page on a phone, in its
+// simulated run on a slow phone and line, with the figures behind it; the
+// site served compressed, as static hosts serve it.
+async function lighthouse() {
+  const cli = process.env.LIGHTHOUSE;
+  const what = 'web: Lighthouse performance, mobile (simulated throttling, gzip)';
+  if (!cli || !fs.existsSync(cli)) {
+    row(what, 'skipped: lighthouse could not be installed from npm', '-', '-', 'score 100', false);
+    return;
+  }
+  const site = await serve(SITE, {}, { gzip: true });
+  const out = path.join(os.tmpdir(), `mrwuzzet-lighthouse-${process.pid}.json`);
+  try {
+    await new Promise((resolve, reject) => execFile(process.execPath, [cli, site.url, '--only-categories=performance',
+      '--output=json', `--output-path=${out}`, '--quiet', '--chrome-flags=--headless=new --no-sandbox'],
+    { env: { ...process.env, CHROME_PATH: '/usr/bin/chromium' } }, (e) => (e ? reject(e) : resolve())));
+    const report = JSON.parse(fs.readFileSync(out, 'utf8'));
+    const score = Math.round(report.categories.performance.score * 100);
+    const audit = (id) => report.audits[id].displayValue;
+    row(what, `score ${score}`, `FCP ${audit('first-contentful-paint')}, LCP ${audit('largest-contentful-paint')}, TBT ${audit('total-blocking-time')}, CLS ${audit('cumulative-layout-shift')}`,
+      '-', 'score 100', score === 100);
+  } finally {
+    site.close();
+    fs.rmSync(out, { force: true });
+  }
 }
 
 // The largest |interval - pace| of the game's moves at each pace, beside a
@@ -135,8 +213,10 @@ async function move(browser, bench) {
   const site = await serve(SITE), bench = await serve(BENCH_SITE);
   try {
     await load(browser, site.url, bench.url);
+    await again(browser);
     await ticks(browser, bench.url);
     await move(browser, bench.url);
+    await lighthouse();
   } finally {
     await browser.close();
     site.close();

@@ -4,11 +4,13 @@
 // pixels, the boxes read from the page.
 //   SITE      the built site (build-web/site)
 //   PICTURES  the folder of the three good pictures
+//   BROWSER   firefox for Firefox ESR in place of Chromium
 'use strict';
 const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
+const zlib = require('zlib');
 const { PNG } = require('pngjs');
 const puppeteer = require('puppeteer-core');
 
@@ -45,13 +47,16 @@ function siteCopy() {
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-  '.bmp': 'image/bmp', '.ico': 'image/x-icon', '.woff2': 'font/woff2'
+  '.bmp': 'image/bmp', '.ico': 'image/x-icon', '.woff2': 'font/woff2',
+  '.png': 'image/png', '.webmanifest': 'application/manifest+json'
 };
 
 // A static file server on 127.0.0.1, as any would serve the site; `as`
-// gives some files another type, as some servers do; `headers` go with
-// every answer.
-function serve(dir, as = {}, headers = {}) {
+// gives some files another type, as some servers do.  `port` serves it
+// again where a closed one did, as the same site; `caching` is what it
+// lets the browser keep; `gzip` compresses what is not compressed yet,
+// as most hosts do; `headers` go with every answer.
+function serve(dir, as = {}, { port = 0, caching = 'no-store', gzip = false, headers = {} } = {}) {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(dir, name.endsWith('/') ? name + 'index.html' : name);
@@ -62,16 +67,30 @@ function serve(dir, as = {}, headers = {}) {
         return;
       }
       const type = as[path.extname(file)] || types[path.extname(file)] || 'application/octet-stream';
-      res.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-store', ...headers });
+      const head = { 'Content-Type': type, 'Cache-Control': caching, ...headers };
+      if (gzip && /gzip/.test(req.headers['accept-encoding'] || '') && !/woff2|png/.test(type)) {
+        head['Content-Encoding'] = 'gzip';
+        data = zlib.gzipSync(data);
+      }
+      res.writeHead(200, head);
       res.end(data);
     });
   });
   return new Promise((resolve) => {
-    server.listen(0, '127.0.0.1', () => resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() }));
+    server.listen(port, '127.0.0.1', () => resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => { server.close(); server.closeAllConnections(); } }));
   });
 }
 
+// Headless Chromium, or Firefox ESR over WebDriver BiDi where BROWSER is
+// firefox, with a home of its own for its profile.
 async function browser() {
+  if (process.env.BROWSER === 'firefox') {
+    const home = path.join(os.tmpdir(), 'mrwuzzet-firefox');
+    fs.mkdirSync(home, { recursive: true });
+    return puppeteer.launch({
+      browser: 'firefox', protocol: 'webDriverBiDi', executablePath: '/usr/bin/firefox-esr', headless: true, env: { ...process.env, HOME: home },
+    });
+  }
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
@@ -92,7 +111,10 @@ class Game {
       if (m.type() === 'error') g.problems.push('console: ' + m.text());
       if (m.type() === 'warn' || m.type() === 'warning') g.warnings.push(m.text());
     });
-    g.page.on('pageerror', (e) => g.problems.push('page error: ' + e.message));
+    // Firefox reports the program's end, a rejection the page handles
+    // (its unhandledrejection prevented), as an uncaught exception.
+    const handled = (e) => process.env.BROWSER === 'firefox' && e.message === 'uncaught exception: Object';
+    g.page.on('pageerror', (e) => { if (!handled(e)) g.problems.push('page error: ' + e.message); });
     // Whatever the page's policy refuses is a fault of the page.
     await g.page.evaluateOnNewDocument(() => addEventListener('securitypolicyviolation', (e) =>
       console.error(`policy refused ${e.blockedURI || 'inline'} (${e.effectiveDirective})`)));
@@ -127,16 +149,9 @@ class Game {
   }
   async click(x, y) { const p = this.at(x, y); await this.page.mouse.click(p.x, p.y); }
   async tap(x, y) { const p = this.at(x, y); await this.page.touchscreen.tap(p.x, p.y); }
-  // Two presses 80 ms apart, which the platform counts as a double-click.
-  async dblclick(x, y) {
-    const m = this.page.mouse, p = this.at(x, y);
-    await m.move(p.x, p.y);
-    await m.down({ clickCount: 1 });
-    await m.up({ clickCount: 1 });
-    await sleep(80);
-    await m.down({ clickCount: 2 });
-    await m.up({ clickCount: 2 });
-  }
+  // Two clicks in one go, which the platform counts as a double-click:
+  // Firefox counts none across two separate commands.
+  async dblclick(x, y) { const p = this.at(x, y); await this.page.mouse.click(p.x, p.y, { count: 2 }); }
 
   // The open box, or null: its title, prompt and buttons.
   box() {
@@ -261,7 +276,7 @@ async function scenario(body) {
   try {
     b = await browser();
     await body(b, async (dir, as, headers) => {
-      const s = await serve(dir, as, headers);
+      const s = await serve(dir, as, { headers });
       servers.push(s);
       return s.url;
     });

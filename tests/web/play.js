@@ -35,7 +35,7 @@ scenario(async (browser, serve) => {
   };
 
   step('Space on the focused Go! asks Level 1; then a hit on the Wuzzet: no box, its cell empties');
-  await g.page.keyboard.press('Space');
+  await g.page.keyboard.press(' ');
   await g.answer('Escape', 'Level 1');
   let hit = null;
   for (let attempt = 0; attempt < 3 && !hit; ++attempt) {

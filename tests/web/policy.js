@@ -9,7 +9,7 @@ const path = require('path');
 const POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self' data: blob:";
 
 scenario(async (browser, serve) => {
-  const url = await serve(SITE, {}, { 'Content-Security-Policy': POLICY });
+  const url = await serve(SITE, {}, { headers: { 'Content-Security-Policy': POLICY } });
   const wuzzet = readBmp(path.join(PICTURES, 'wuzzet.bmp'));
 
   step('the page carries the policy itself');

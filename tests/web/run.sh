@@ -2,6 +2,7 @@
 # The game in headless Chromium, as ctest runs it:
 #   run.sh SCENARIO [ARGS...]    tests/web/SCENARIO.js on build-web/site/
 #   run.sh bench/web/bench       the page's benchmarks, for make bench
+#   BROWSER=firefox run.sh ...   the same in Firefox ESR
 # Installs emscripten, Chromium and node and builds build-web/ first where
 # needed, and the test's own node packages from the lockfile.  Exits 77,
 # which ctest counts as skipped, where they cannot be installed.
@@ -23,6 +24,11 @@ if [ ! -d "$npm/node_modules" ] || ! cmp -s "$here/package-lock.json" "$npm/pack
   fi
 fi
 exec 8>&-
+# Firefox ESR where BROWSER is firefox: Debian's, which other systems may lack.
+if [ "${BROWSER:-}" = firefox ] && ! "$root/tools/setup.sh" firefox; then
+  echo "SKIPPED: Firefox ESR (Debian's firefox-esr) cannot be installed on this machine"
+  exit 77
+fi
 
 export SITE=$build/site BENCH_SITE=$build/bench-site SUITE_SITE=$build/suite-site PICTURES=$root/assets NODE_PATH=$npm/node_modules
 script=$here/$1.js

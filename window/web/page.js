@@ -408,10 +408,24 @@ var Page = {
   addRunDependency('pictures');
   var fonts = document.fonts ? document.fonts.ready : Promise.resolve();
   Promise.all(Module['pictures'].concat([fonts])).then(function (files) {
-    files.forEach(function (f) { if (f && f.bytes) FS.writeFile(f.name, new Uint8Array(f.bytes)); });
+    files.forEach(function (f) {
+      if (f && f.bytes) FS.writeFile(f.name, new Uint8Array(f.bytes));
+      if (f && f.bytes === false) Page.unfetched(f.name);
+    });
     removeRunDependency('pictures');
   });
 });
+
+// A picture the network failed to bring is there, but cannot be looked at,
+// as a file of a folder over a lost network: the program tells the player
+// so, not that the site has no such file.
+Page.unfetched = function (name) {
+  FS.writeFile(name, new Uint8Array(0));
+  var node = FS.lookupPath(name).node;
+  node.node_ops = Object.assign({}, node.node_ops, {
+    getattr: function () { throw new FS.ErrnoError(40); }  // ENETUNREACH, as the program's C library numbers it
+  });
+};
 
 // The program's code, compiled as it came in.
 Module['instantiateWasm'] = function (imports, done) {

@@ -1,6 +1,6 @@
 // The program's code is compiled as it comes in, and the pictures the
 // page names fetched, beside the page's other files.  A picture the site
-// lacks is simply not there.
+// lacks is simply not there; one that could not be fetched is false.
 var Module = {
   compiled: WebAssembly.compileStreaming(fetch('mrwuzzet.wasm')).catch(function () {
     // A server that calls it something else than application/wasm.
@@ -8,8 +8,8 @@ var Module = {
   }),
   pictures: document.documentElement.dataset.pictures.split(' ').map(function (name) {
     return fetch(name, { cache: 'no-cache' }).then(function (r) {
-      return r.ok ? r.arrayBuffer() : null;
-    }, function () { return null; }).then(function (bytes) { return { name: name, bytes: bytes }; });
+      return r.ok ? r.arrayBuffer() : r.status === 404 || r.status === 410 ? null : false;
+    }, function () { return false; }).then(function (bytes) { return { name: name, bytes: bytes }; });
   })
 };
 
