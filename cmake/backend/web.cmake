@@ -1,6 +1,9 @@
 # The game in a web page on the web backend (window/web/): the program and
 # its site, the page's benchmarks, and the conformance suite's own page.
 # The Linux build plays them in headless Chromium (tests/web/).
+if(NOT EMSCRIPTEN)
+  message(FATAL_ERROR "The web backend is built with emscripten: emcmake cmake (make web)")
+endif()
 add_subdirectory(window/web)
 include(window/web/site.cmake)
 include(window/web/offline.cmake)
