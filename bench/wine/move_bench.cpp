@@ -188,7 +188,7 @@ try {
         }
         const double with = bench::median(limit_moves), own = bench::median(own_moves);
         bench::print({std::string("move under Wine, a ") + name + " empty cell", ms(with), "the game's own: " + ms(own),
-                      "+" + ms(with - own), "<= +2 ms", with - own <= 2});
+                      bench::fixed(with - own, 2, true) + " ms", "<= +2 ms", with - own <= 2});
     }
     std::filesystem::remove_all(limits);
 } catch (const std::exception& e) {
