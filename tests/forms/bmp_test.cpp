@@ -44,8 +44,9 @@ TEST(Corner, OfAHugeFileOnlyItsRowsAreRead)
     for (int y = 0; y < 41; ++y)
         for (int x = 0; x < 41; ++x)
             ASSERT_EQ(r.pixels[std::size_t(y) * 41 + x], 0xFF000000 | limits::colour(x, y)) << x << ", " << y;
-    // The headers, and the rows from the corner's first to its last.
-    EXPECT_LT(file.bytes_read(), 2048 + 41 * limits::row_bytes);
+    // The headers, and the corner's part of its 41 rows: less than one
+    // whole row of the picture.
+    EXPECT_LT(file.bytes_read(), limits::row_bytes);
 }
 
 TEST(Corner, AHugeFileCutShortIsRefusedUnread)
