@@ -35,6 +35,7 @@ if [ -n "${2:-}" ]; then
   run "$bin/startup_bench" "${wine_programs[@]}"
   run "$bin/idle_bench" "${wine_programs[@]}"
   (cd "$(dirname "$0")/../assets" && run wine "$win32/bench/wine/tick_bench.exe")
+  (cd "$(dirname "$0")/../assets" && run wine "$win32/bench/wine/move_bench.exe")
 fi
 
 # The page's, in headless Chromium, Lighthouse's run among them, from the

@@ -150,10 +150,10 @@ private:
     std::vector<std::uint32_t> colours_;
 };
 
-// `b` holds the corner's rows, from the first the file stores.
-void decode_rows(Bytes b, const Header& h, const Palette& palette, Raster& r)
+// `b` holds the corner's rows, `stride` bytes apart, from the first the
+// file stores.
+void decode_rows(Bytes b, std::size_t stride, const Header& h, const Palette& palette, Raster& r)
 {
-    const std::size_t stride = std::size_t(h.stride());
     const Channel red(h.masks[0]), green(h.masks[1]), blue(h.masks[2]);
     const unsigned bpp = h.bpp;
     for (int row = 0; row < r.height; ++row) {
@@ -276,14 +276,17 @@ std::string decode_bmp(PictureBytes& file, Raster& raster, Corner corner)
         // The corner's rows are the file's last when its bottom row comes
         // first.
         const std::uint64_t from = h.offset + (h.height > 0 ? std::uint64_t(h.height - r.height) : 0) * h.stride();
-        // In one read, from the first to the last of them: under Wine a
-        // read a row cost more than all the bytes between them.
-        if (!whole) {
-            held.resize(std::size_t((r.height - 1) * h.stride() + (std::uint64_t(r.width) * h.bpp + 7) / 8));
-            if (std::string why = file.read(from, held); !why.empty())
-                return why;
+        if (whole) {
+            decode_rows(Bytes(head).subspan(std::size_t(from)), std::size_t(h.stride()), h, palette, r);
+        } else {
+            // Of each row only what the corner shows.
+            const std::size_t row = (std::size_t(r.width) * h.bpp + 7) / 8;
+            held.resize(row * std::size_t(r.height));
+            for (std::size_t k = 0; k < std::size_t(r.height); ++k)
+                if (std::string why = file.read(from + k * h.stride(), {held.data() + k * row, row}); !why.empty())
+                    return why;
+            decode_rows(held, row, h, palette, r);
         }
-        decode_rows(whole ? Bytes(head).subspan(std::size_t(from)) : Bytes(held), h, palette, r);
     }
     raster = std::move(r);
     return {};

@@ -8,11 +8,12 @@
 
 namespace bench {
 
-// `value` with `decimals` digits after the point.
-inline std::string fixed(double value, int decimals)
+// `value` with `decimals` digits after the point; with its sign, where
+// it is a difference.
+inline std::string fixed(double value, int decimals, bool signed_ = false)
 {
     char s[32];
-    std::snprintf(s, sizeof s, "%.*f", decimals, value);
+    std::snprintf(s, sizeof s, signed_ ? "%+.*f" : "%.*f", decimals, value);
     return s;
 }
 

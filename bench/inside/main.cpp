@@ -27,6 +27,24 @@ void print_move(const bench::Samples& s)
     bench::print({"one move: 10 loads, 9 cells on screen", bench::fixed(game * 1e6, 0) + " us",
                   bench::fixed(floor * 1e6, 0) + " us (decode)", bench::fixed(game / floor, 2), "ratio <= 1.5",
                   game / floor <= 1.5});
+    const double loads = bench::median(s.seconds.at("move_loads"));
+    bench::print({"one move's 10 loads, before the painting", bench::fixed(loads * 1e6, 0) + " us",
+                  bench::fixed(floor * 1e6, 0) + " us (decode)", bench::fixed(loads / floor, 2), "ratio <= 1.5",
+                  loads / floor <= 1.5});
+}
+
+// A move with a picture at the limits for the empty cell costs what one
+// with the game's own does.
+void print_limit_moves(const bench::Samples& s)
+{
+    const double own = bench::median(s.seconds.at("move"));
+    for (const auto& [name, what] : {std::pair{"move_limit_rows", "48 MB 4000 x 4000 24-bit"},
+                                     std::pair{"move_limit_runs", "1 KB run-length 4000 x 4000"}}) {
+        const double with = bench::median(s.seconds.at(name));
+        bench::print({std::string("one move, a ") + what + " empty cell", bench::fixed(with * 1e6, 0) + " us",
+                      bench::fixed(own * 1e6, 0) + " us (the game's own)", bench::fixed((with - own) * 1e3, 2, true) + " ms",
+                      "<= +2 ms", with - own <= 2e-3});
+    }
 }
 
 void print_click(const bench::Samples& s)
@@ -71,6 +89,7 @@ try {
     if (!samples.errors.empty())
         throw std::runtime_error(samples.errors);
     print_move(samples);
+    print_limit_moves(samples);
     print_click(samples);
 
     for (int pace : paces)

@@ -1,9 +1,12 @@
 #include "benchmarks.h"
+#include "limit_pictures.h"
 
 #include <QImage>
 #include <QImageReader>
 
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
 
 namespace bench {
 namespace {
@@ -29,6 +32,33 @@ void register_move(GameWindow& game)
             game.until_on_screen(game.cells());
         }
     }));
+    // Its loads alone, up to the painting: what the layer adds to decoding.
+    sampled(benchmark::RegisterBenchmark("move_loads", [&game](benchmark::State& state) {
+        for (auto _ : state) {
+            game.form().Timer1.tick();
+            state.PauseTiming();
+            game.until_on_screen(game.cells());
+            state.ResumeTiming();
+        }
+    }));
+    // The same in a folder whose empty cell is a picture at the limits.
+    static const std::filesystem::path folder = std::filesystem::temp_directory_path() / "mrwuzzet-bench-limits";
+    for (const auto& [name, bytes] : {std::pair{"move_limit_rows", limits::uncompressed()},
+                                      std::pair{"move_limit_runs", limits::run_length()}}) {
+        const std::filesystem::path in = folder / name;
+        std::filesystem::create_directories(in);
+        std::filesystem::copy_file("wuzzet.bmp", in / "wuzzet.bmp", std::filesystem::copy_options::overwrite_existing);
+        write_file((in / "nowuzzet.bmp").string(), bytes);
+        sampled(benchmark::RegisterBenchmark(name, [&game, in](benchmark::State& state) {
+            const std::filesystem::path was = std::filesystem::current_path();
+            std::filesystem::current_path(in);
+            for (auto _ : state) {
+                game.form().Timer1.tick();
+                game.until_on_screen(game.cells());
+            }
+            std::filesystem::current_path(was);
+        }));
+    }
     sampled(benchmark::RegisterBenchmark("decode", [](benchmark::State& state) {
         for (auto _ : state)
             for (const char* file : move_pictures) {

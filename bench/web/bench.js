@@ -1,7 +1,8 @@
 // The page's figures for make bench, each beside its floor in the same
 // run, as rows for bench/run.sh: the site's size, its load, first and
-// again, the timer's precision, the cost of a move, and Lighthouse's
-// performance score.
+// again, the timer's precision, the cost of a move, with the game's
+// pictures and with those at the limits, and Lighthouse's performance
+// score.
 //   LIGHTHOUSE  Lighthouse's command, installed by bench/run.sh
 //   SITE   the built site; BENCH_SITE  the bench's (bench_page, bare.html)
 'use strict';
@@ -11,6 +12,7 @@ const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
 const { serve, sleep, within } = require('../../tests/web/lib');
+const { uncompressed, runLength } = require('../../tests/web/limits');
 const puppeteer = require('puppeteer-core');
 
 const SITE = process.env.SITE, BENCH_SITE = process.env.BENCH_SITE;
@@ -207,6 +209,48 @@ async function move(browser, bench) {
   await page.close();
 }
 
+// A move with a picture at the limits for the empty cell, beside one with
+// the game's own, taken in turn; and the longest the page's main thread
+// is held by any of them.
+async function limitMoves(browser, bench) {
+  const folder = path.join(BENCH_SITE, 'limits');
+  fs.mkdirSync(folder, { recursive: true });
+  fs.writeFileSync(path.join(folder, 'rows.bmp'), uncompressed());
+  fs.writeFileSync(path.join(folder, 'runs.bmp'), runLength());
+  const page = await browser.newPage();
+  await page.setViewport({ width: 400, height: 400 });
+  await page.goto(bench);
+  await within(() => page.evaluate(() => document.documentElement.dataset.state === 'running'));
+  let longest = 0;
+  for (const [kind, what] of [['rows', '48 MB 4000 x 4000 24-bit'], ['runs', '1 KB run-length 4000 x 4000']]) {
+    const [g, f, most] = await page.evaluate(async (kind) => {
+      const folder = '/limits-' + kind, own = FS.cwd();
+      FS.mkdir(folder);
+      FS.writeFile(folder + '/nowuzzet.bmp', new Uint8Array(await (await fetch('limits/' + kind + '.bmp')).arrayBuffer()));
+      FS.writeFile(folder + '/wuzzet.bmp', FS.readFile('wuzzet.bmp'));
+      const frame = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r)));
+      const tick = () => { const t = performance.now(); Module._bench_tick(); return performance.now() - t; };
+      const limit = [], game = [];
+      for (let i = 0; i < 30; ++i) {
+        await frame();
+        FS.chdir(folder);
+        limit.push(tick());
+        FS.chdir(own);
+        await frame();
+        game.push(tick());
+      }
+      const median = (v) => [...v].sort((a, b) => a - b)[v.length >> 1];
+      return [median(limit), median(game), Math.max(...limit)];
+    }, kind);
+    longest = Math.max(longest, most);
+    row(`web: one move, a ${what} empty cell`, (g * 1000).toFixed(0) + ' us', (f * 1000).toFixed(0) + " us (the game's own)",
+      (g - f >= 0 ? '+' : '') + (g - f).toFixed(2) + ' ms', '<= +2 ms', g - f <= 2);
+  }
+  row('web: the main thread held by a move at the limits, longest', longest.toFixed(1) + ' ms', '-', '-', '<= 50 ms', longest <= 50);
+  await page.close();
+  fs.rmSync(folder, { recursive: true });
+}
+
 (async () => {
   sizes();
   const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args: ['--no-sandbox', '--disable-gpu'] });
@@ -216,6 +260,7 @@ async function move(browser, bench) {
     await again(browser);
     await ticks(browser, bench.url);
     await move(browser, bench.url);
+    await limitMoves(browser, bench.url);
     await lighthouse();
   } finally {
     await browser.close();

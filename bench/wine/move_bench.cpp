@@ -5,6 +5,7 @@
 // as the files hold them.  Then the move again with each of the two
 // pictures at the limits as the empty cell, beside the move with the
 // game's own.  Run in the folder of the game's pictures.
+#include "clock.h"
 #include "form1.h"
 #include "limit_pictures.h"
 #include "row.h"
@@ -21,24 +22,14 @@
 
 namespace {
 
+using bench::now_ms;
+
 constexpr int samples = 40;
 
 // What one move loads: every cell emptied, then the Wuzzet in one.
 constexpr const wchar_t* move_pictures[] = {L"nowuzzet.bmp", L"nowuzzet.bmp", L"nowuzzet.bmp", L"nowuzzet.bmp",
                                             L"nowuzzet.bmp", L"nowuzzet.bmp", L"nowuzzet.bmp", L"nowuzzet.bmp",
                                             L"nowuzzet.bmp", L"wuzzet.bmp"};
-
-double now_ms()
-{
-    static const double per_ms = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return double(f.QuadPart) / 1000;
-    }();
-    LARGE_INTEGER c;
-    QueryPerformanceCounter(&c);
-    return double(c.QuadPart) / per_ms;
-}
 
 // Runs the messages until none of `cells` has anything left to paint.
 void until_painted(const std::vector<HWND>& cells)
@@ -188,7 +179,7 @@ try {
         }
         const double with = bench::median(limit_moves), own = bench::median(own_moves);
         bench::print({std::string("move under Wine, a ") + name + " empty cell", ms(with), "the game's own: " + ms(own),
-                      "+" + ms(with - own), "<= +2 ms", with - own <= 2});
+                      bench::fixed(with - own, 2, true) + " ms", "<= +2 ms", with - own <= 2});
     }
     std::filesystem::remove_all(limits);
 } catch (const std::exception& e) {

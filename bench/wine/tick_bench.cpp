@@ -3,6 +3,7 @@
 // three paces, each move timed on the performance counter as it starts.
 // Beside it a thread waits to the same pace on performance-counter
 // deadlines: how precisely this Wine wakes a waiting thread at all.
+#include "clock.h"
 #include "form1.h"
 #include "row.h"
 #include "stats.h"
@@ -24,20 +25,10 @@
 
 namespace {
 
+using bench::now_ms;
+
 constexpr int paces[] = {400, 1000, 1400};  // master at level 4, master and beginer at level 1
 constexpr int intervals = 25;
-
-double now_ms()
-{
-    static const double per_ms = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return double(f.QuadPart) / 1000;
-    }();
-    LARGE_INTEGER c;
-    QueryPerformanceCounter(&c);
-    return double(c.QuadPart) / per_ms;
-}
 
 // |interval - pace| between each two of `times`; their median length too.
 std::vector<double> deviations(const std::vector<double>& times, int pace, double* median_ms = nullptr)

@@ -32,6 +32,18 @@ private:
     std::uint64_t size_, read_ = 0;
 };
 
+// Whether `r` is the 41 x 41 corner whose pixel (x, y) is colour(x, y).
+testing::AssertionResult is_corner(const forms::Raster& r, std::uint32_t (*colour)(int, int))
+{
+    if (r.width != 41 || r.height != 41)
+        return testing::AssertionFailure() << r.width << " x " << r.height;
+    for (int y = 0; y < 41; ++y)
+        for (int x = 0; x < 41; ++x)
+            if (r.pixels[std::size_t(y) * 41 + x] != (0xFF000000 | colour(x, y)))
+                return testing::AssertionFailure() << "pixel " << x << ", " << y;
+    return testing::AssertionSuccess();
+}
+
 }  // namespace
 
 TEST(Corner, OfAHugeFileOnlyItsRowsAreRead)
@@ -39,13 +51,10 @@ TEST(Corner, OfAHugeFileOnlyItsRowsAreRead)
     LazyFile file;
     forms::Raster r;
     ASSERT_EQ(forms::decode_bmp(file, r, cell), "");
-    ASSERT_EQ(r.width, 41);
-    ASSERT_EQ(r.height, 41);
-    for (int y = 0; y < 41; ++y)
-        for (int x = 0; x < 41; ++x)
-            ASSERT_EQ(r.pixels[std::size_t(y) * 41 + x], 0xFF000000 | limits::colour(x, y)) << x << ", " << y;
-    // The headers, and the rows from the corner's first to its last.
-    EXPECT_LT(file.bytes_read(), 2048 + 41 * limits::row_bytes);
+    EXPECT_TRUE(is_corner(r, limits::colour));
+    // The headers, and the corner's part of its 41 rows: less than one
+    // whole row of the picture.
+    EXPECT_LT(file.bytes_read(), limits::row_bytes);
 }
 
 TEST(Corner, AHugeFileCutShortIsRefusedUnread)
@@ -62,9 +71,5 @@ TEST(Corner, OfAHugeRunLengthPictureOnlyItsPixelsAreKept)
     ASSERT_LT(file.size(), 1024u);
     forms::Raster r;
     ASSERT_EQ(forms::decode_bmp(file, r, cell), "");
-    ASSERT_EQ(r.width, 41);
-    ASSERT_EQ(r.height, 41);
-    for (int y = 0; y < 41; ++y)
-        for (int x = 0; x < 41; ++x)
-            ASSERT_EQ(r.pixels[std::size_t(y) * 41 + x], 0xFF000000 | limits::run_colour(x, y)) << x << ", " << y;
+    EXPECT_TRUE(is_corner(r, limits::run_colour));
 }

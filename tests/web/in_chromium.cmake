@@ -26,6 +26,7 @@ add_web_test(web_lighthouse lighthouse)
 foreach(picture nowuzzet wuzzet win)
   add_web_test(web_bad_${picture} bad_pictures ${picture}.bmp)
 endforeach()
+add_web_test(web_limit_pictures limit_pictures)
 # The conformance suite by its groups of tests, and all of it again on a
 # screen of twice the density.
 foreach(group

@@ -37,13 +37,16 @@ public:
     std::uint64_t size() const override { return size_; }
     std::string read(std::uint64_t at, std::span<unsigned char> into) override
     {
+        // A seek, then a read: under Wine a read at an offset of its own
+        // (OVERLAPPED) is a round trip to the server, fifty times as long.
+        LARGE_INTEGER from;
+        from.QuadPart = LONGLONG(at);
+        if (!SetFilePointerEx(file_, from, nullptr, FILE_BEGIN))
+            return file_answer::unreadable;
         std::size_t got = 0;
         while (got < into.size()) {
-            OVERLAPPED from{};
-            from.Offset = DWORD(at + got);
-            from.OffsetHigh = DWORD((at + got) >> 32);
             DWORD n = 0;
-            if (!ReadFile(file_, into.data() + got, DWORD(into.size() - got), &n, &from) || n == 0)
+            if (!ReadFile(file_, into.data() + got, DWORD(into.size() - got), &n, nullptr) || n == 0)
                 return file_answer::unreadable;
             got += n;
         }

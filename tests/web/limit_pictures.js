@@ -1,0 +1,41 @@
+// A game whose empty cell is a picture at the limits: 4000 x 4000
+// uncompressed (48 MB), then 4000 x 4000 run-length coded in under 1 KB.
+// Each move reads it nine times, yet the cells show its corner and the
+// Wuzzet keeps jumping at the pace.
+'use strict';
+const { fail, step, within, siteCopy, Game, cellsShowing, scenario } = require('./lib');
+const { gradient, runs, uncompressed, runLength } = require('./limits');
+const fs = require('fs');
+const path = require('path');
+
+scenario(async (browser, serve) => {
+  for (const [kind, bytes, px] of [['uncompressed', uncompressed(), gradient], ['run-length', runLength(), runs]]) {
+    step(`Go! with the ${kind} picture at the limits (${bytes.length} bytes) for the empty cell`);
+    const dir = siteCopy();
+    fs.writeFileSync(path.join(dir, 'nowuzzet.bmp'), bytes);
+    const g = await Game.open(browser, await serve(dir));
+    await g.started();
+    await g.page.evaluate(() => {
+      window.moves = [];
+      const text = Page.text;
+      Page.text = (id, t) => {
+        if (Page.elements[id].dataset.name === 'Text1') window.moves.push(performance.now());
+        text(id, t);
+      };
+    });
+    await g.click(208, 36);
+    await g.answer('Enter', 'Level 1');
+
+    step('the cells show its corner, and the moves keep the pace of 1.4 s');
+    const corner = { width: 41, height: 41, px };
+    const shown = await within(async () => { const c = cellsShowing(await g.shot(), corner); return c.length >= 8 ? c : null; });
+    if (!shown) fail(`${kind}: no eight cells show the picture's corner`);
+    const moves = () => g.page.evaluate(() => window.moves.length);
+    if (!await within(async () => (await moves()) >= 5, 8000)) fail(`${kind}: ${await moves()} moves in 8 s`);
+    if (await g.state() !== 'running') fail(`${kind}: the game ended`);
+    if (g.problems.length) fail(g.problems.join('\n'));
+    console.log(`${kind}: corner in cells ${shown.join(' ')}, ${await moves()} moves`);
+    await g.close();
+    fs.rmSync(dir, { recursive: true });
+  }
+});
