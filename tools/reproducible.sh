@@ -13,7 +13,8 @@ if [ -z "$work" ]; then
   trap 'rm -rf "$work"' EXIT
 fi
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
-places=("$work/first/mrwuzzet" "$work/the second build/of/mrwuzzet")
+# (Not a folder with a space: the web page's build cannot take one.)
+places=("$work/first/mrwuzzet" "$work/elsewhere/second-build/mrwuzzet")
 for i in 0 1; do
   place=${places[$i]}
   rm -rf "$place"
