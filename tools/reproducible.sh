@@ -12,16 +12,18 @@ if [ -z "$work" ]; then
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
 fi
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
-places=("$work/first/mrwuzzet" "$work/the second build/of/mrwuzzet")
+commit=$(git -C "$root" rev-parse HEAD)
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct "$commit")}
+# (Not a folder with a space: the web page's build cannot take one.)
+places=("$work/first/mrwuzzet" "$work/elsewhere/second-build/mrwuzzet")
 for i in 0 1; do
   place=${places[$i]}
   rm -rf "$place"
   git clone -q "$root" "$place"
-  git -C "$place" checkout -q "$(git -C "$root" rev-parse HEAD)"
+  git -C "$place" checkout -q "$commit"
   "$place/tools/release.sh" "$place" "$work/dist$i" "$place/build-release" >"$work/build$i.log" 2>&1 ||
     { tail -n 30 "$work/build$i.log" >&2; echo "reproducible: build $((i + 1)) failed ($work/build$i.log)" >&2; exit 1; }
-  echo "build $((i + 1)) of $(git -C "$root" rev-parse --short HEAD) in $place"
+  echo "build $((i + 1)) of ${commit:0:7} in $place"
 done
 
 status=0

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game in a Wayland session, on a headless Wayland compositor beside
 # the X display: with both offered it opens on X, at its place; the
-# player's own QT_QPA_PLATFORM still wins; on Wayland alone it runs there.
+# player's own QT_QPA_PLATFORM still wins; on Wayland alone it runs there,
+# under the application ID of its menu entry.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
@@ -42,5 +43,8 @@ launch env -u DISPLAY $GAME
 within on_wayland || fail "no window mapped on Wayland alone"
 sleep 1
 game_running || fail "the game ended on Wayland alone"
+# Tied to its menu entry, whose icon and name a dock shows for it.
+grep -q 'xdg_toplevel@[0-9]*\.set_app_id("io\.github\.mrwuzzet\.MrWuzzet")' "$SCRATCH/stderr" ||
+  fail "the window's application ID is not the menu entry's"
 stop
 echo "wayland: X where offered, Wayland alone natively"
