@@ -116,6 +116,16 @@ scenario(async (browser, serve) => {
   await sleep(300);
   l = await layout(g);
   if (l.scrolls || l.window.left < 0 || l.window.top < 0) fail('the page scrolled or zoomed in the game');
+
+  step('exit, tapped Yes: the word that the game has ended is in view');
+  await g.tap(204, 260);
+  await tapAnswer(g, 'Leave Mr. Wuzzet Alone !?', 'Yes');
+  if (!await within(async () => (await g.state()) === 'ended')) fail('Yes did not end the game');
+  const notice = await g.page.evaluate(() => {
+    const r = document.getElementById('ended').getBoundingClientRect();
+    return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width };
+  });
+  if (!notice.width || !inView(notice, l.viewport)) fail(`the word of the end is at ${JSON.stringify(notice)}`);
   if (g.problems.length) fail(g.problems.join('\n'));
   await g.close();
 

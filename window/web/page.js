@@ -39,7 +39,8 @@ var Page = {
     el.id = 'control-' + id;
     // In design pixels, as the page's style sizes everything.
     var px = function (n) { return 'calc(' + n + ' * var(--px))'; };
-    el.style.cssText = 'left:' + px(left) + ';top:' + px(top) + ';width:' + px(width) + ';height:' + px(height) + ';' + css;
+    el.style.cssText = 'left:' + px(left) + ';top:' + px(top) + ';width:' + px(width) + ';height:' + px(height) + ';' +
+      css;
     if (tab >= 0) {
       el.dataset.tab = tab;
       el.tabIndex = 0;
@@ -134,7 +135,8 @@ var Page = {
   optionStyle: function () {
     var style = getComputedStyle(document.documentElement), css = '';
     var scheme = function (name) { return style.getPropertyValue('--' + name).trim(); };
-    [['window-background', 'window-text', ':not(.disabled)'], ['button-face', 'gray-text', '.disabled']].forEach(function (l) {
+    var looks = [['window-background', 'window-text', ':not(.disabled)'], ['button-face', 'gray-text', '.disabled']];
+    looks.forEach(function (l) {
       var look = [scheme(l[0]), scheme(l[1]), l[2]];
       var well = Page.paint(Page.optionRows, { G: scheme('button-shadow'), K: scheme('dark-shadow'), W: look[0],
         L: scheme('button-face'), H: scheme('button-highlight') }, 0);
