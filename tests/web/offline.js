@@ -1,7 +1,8 @@
 // The page as an app: its manifest and home-screen icons; the site kept
 // by its keeper, so that a reload with no network plays; the pictures
 // still the site's while it answers; a new version of the site taking
-// over whole at the next visit; and a picture the network failed to
+// over whole at the next visit, never under another page still loading;
+// and a picture the network failed to
 // bring told as such, not as a file the site lacks.
 'use strict';
 const { SITE, PICTURES, fail, step, within, siteCopy, serve, Game, readBmp, cellsShowing, scenario } = require('./lib');
@@ -45,7 +46,10 @@ async function reloadedOffline(g, server) {
   await g.started();
 }
 
-const ofPage = (g, file) => g.page.evaluate((f) => fetch(f).then((r) => r.text()), file);
+// Which version the page and the program's script are of, as loaded: the
+// second marks each.
+const version = (g) => g.page.evaluate(() =>
+  `page ${document.lastChild.nodeValue === ' second ' ? 2 : 1}, script ${window.secondVersion ? 2 : 1}`);
 
 scenario(async (browser) => {
   step('the manifest names the game, opens standalone in the site\'s folder, with its icons drawn at their sizes');
@@ -111,7 +115,7 @@ scenario(async (browser) => {
   await g.close();
   fs.rmSync(dir, { recursive: true });
 
-  step('a new version of the site is fetched whole on the next visit and takes over, unmixed, at the one after');
+  step('a new version of the site is fetched whole on the next visit and takes over, unmixed, once that page is open');
   const v = siteCopy();
   const versioned = await serve(v);
   g = await keptGame(browser, versioned.url);
@@ -119,26 +123,42 @@ scenario(async (browser) => {
   const keeper = fs.readFileSync(path.join(v, 'keeper.js'), 'utf8').replace(/mrwuzzet-[0-9a-f]+/, 'mrwuzzet-second');
   fs.writeFileSync(path.join(v, 'keeper.js'), keeper);
   fs.appendFileSync(path.join(v, 'index.html'), '<!-- second -->\n');
-  fs.appendFileSync(path.join(v, 'mrwuzzet.js'), '\n// second\n');
+  fs.appendFileSync(path.join(v, 'mrwuzzet.js'), '\nvar secondVersion = true;\n');
   g = await Game.open(browser, versioned.url);
   await g.started();
-  if ((await ofPage(g, 'index.html')).includes('second') || (await ofPage(g, 'mrwuzzet.js')).includes('second'))
-    fail('the old version\'s page got files of the new one');
-  const waiting = await within(() => g.page.evaluate(async () => {
-    const r = await navigator.serviceWorker.getRegistration();
-    return !!(r && r.waiting);
-  }));
-  if (!waiting) fail('the new version was not fetched');
+  if (await version(g) !== 'page 1, script 1') fail(`the old version's page got files of the new one: ${await version(g)}`);
+  const taken = await within(() => g.page.evaluate(async () => (await caches.keys()).join() === 'mrwuzzet-second'));
+  if (!taken) fail(`the new version did not take over: the caches are ${await g.page.evaluate(() => caches.keys())}`);
+  // Whole, at the next visit: a reload of this page, and a new page.
+  const whole = async (what) => {
+    await g.started();
+    if (await version(g) !== 'page 2, script 2') fail(`${what}: the new version did not take over whole (${await version(g)})`);
+    await wuzzetShows(g, wuzzet, `the new version, ${what}`);
+    if (g.problems.length) fail(g.problems.join('\n'));
+  };
+  await g.page.reload();
+  await whole('reloaded');
+  await g.close();
+  g = await Game.open(browser, versioned.url);
+  await whole('a new visit');
+
+  step('with two pages open, a new version waits until neither is');
+  const other = await Game.open(browser, versioned.url);
+  await other.started();
+  fs.writeFileSync(path.join(v, 'keeper.js'), keeper.replace('mrwuzzet-second', 'mrwuzzet-third'));
+  fs.appendFileSync(path.join(v, 'index.html'), '<!-- third -->\n');
+  await g.page.reload();
+  await g.started();
+  const waiting = await within(() => g.page.evaluate(async () => !!(await navigator.serviceWorker.getRegistration()).waiting));
+  if (!waiting) fail('the third version was not fetched');
+  await g.page.reload();
+  await g.started();
+  if ((await g.page.content()).includes('<!-- third -->')) fail('the third version took over with two pages open');
+  await other.close();
   await g.close();
   g = await Game.open(browser, versioned.url);
   await g.started();
-  const html = await g.page.content();
-  if (!html.includes('<!-- second -->') || !(await ofPage(g, 'mrwuzzet.js')).includes('// second'))
-    fail('the new version did not take over whole');
-  const caches = await g.page.evaluate(() => caches.keys());
-  if (caches.join() !== 'mrwuzzet-second') fail(`the caches after the new version: ${caches.join(', ')}`);
-  await wuzzetShows(g, wuzzet, 'the new version');
-  if (g.problems.length) fail(g.problems.join('\n'));
+  if (!(await g.page.content()).includes('<!-- third -->')) fail('the third version did not take over once both pages were closed');
   await g.close();
   versioned.close();
   fs.rmSync(v, { recursive: true });
