@@ -141,7 +141,9 @@ scenario(async (browser, serve) => {
   step('on a slow line the window shows at its size with a sign until its pictures are in');
   let release;
   const held = new Promise((r) => { release = r; });
-  g = await Game.open(browser, url, {
+  // A site of its own, which no keeper holds yet: the keeper's fetches are
+  // its own, beyond the page's held requests.
+  g = await Game.open(browser, await serve(SITE), {
     before: async (page) => {
       await page.setRequestInterception(true);
       page.on('request', (r) => (r.url().endsWith('.bmp') ? held.then(() => r.continue()) : r.continue()));
