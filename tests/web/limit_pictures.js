@@ -15,14 +15,9 @@ scenario(async (browser, serve) => {
     fs.writeFileSync(path.join(dir, 'nowuzzet.bmp'), bytes);
     const g = await Game.open(browser, await serve(dir));
     await g.started();
-    await g.page.evaluate(() => {
-      window.moves = [];
-      const text = Page.text;
-      Page.text = (id, t) => {
-        if (Page.elements[id].dataset.name === 'Text1') window.moves.push(performance.now());
-        text(id, t);
-      };
-    });
+    // Every move counts one in the hidden Text1.
+    const count = () => g.page.evaluate(() => Number(document.querySelector('[data-name="Text1"]').value));
+    const before = await count();
     await g.click(208, 36);
     await g.answer('Enter', 'Level 1');
 
@@ -30,7 +25,7 @@ scenario(async (browser, serve) => {
     const corner = { width: 41, height: 41, px };
     const shown = await within(async () => { const c = cellsShowing(await g.shot(), corner); return c.length >= 8 ? c : null; });
     if (!shown) fail(`${kind}: no eight cells show the picture's corner`);
-    const moves = () => g.page.evaluate(() => window.moves.length);
+    const moves = async () => (await count()) - before;
     if (!await within(async () => (await moves()) >= 5, 8000)) fail(`${kind}: ${await moves()} moves in 8 s`);
     if (await g.state() !== 'running') fail(`${kind}: the game ended`);
     if (g.problems.length) fail(g.problems.join('\n'));

@@ -12,7 +12,7 @@ constexpr COLORREF grey = RGB(192, 192, 192), red = RGB(255, 0, 0), blue = RGB(0
 // 100 x 70, wider than tall, so that the rows a cell shows are counted
 // from the picture's height and not its width: the top-left pixel red, the
 // rest of the first 41 x 41 blue, and green beyond, which a cell never shows.
-forms::win32::Bitmap picture()
+forms::win32::Dib picture()
 {
     forms::Raster r{100, 70, {}};
     for (int y = 0; y < r.height; ++y)
@@ -29,7 +29,7 @@ struct Case {
 
 TEST(Win32ScaledPicture, FillsTheCellAtTheWindowsScaleAndStopsAtItsEdges)
 {
-    const forms::win32::Bitmap p = picture();
+    const forms::win32::Dib p = picture();
     for (const Case c : {Case{96, 41}, Case{144, 61}, Case{192, 82}}) {
         SCOPED_TRACE(c.dpi);
         HDC screen = GetDC(nullptr);

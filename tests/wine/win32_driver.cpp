@@ -222,12 +222,11 @@ Shot Win32Driver::shoot()
 // Painted on grey, as a picture box paints it, and read back.
 Painted Win32Driver::painted(const forms::Image& picture)
 {
-    const auto& bitmap = dynamic_cast<const forms::win32::Bitmap&>(picture);
-    const forms::Raster& raster = bitmap.raster;
+    const auto& dib = dynamic_cast<const forms::win32::Dib&>(picture);
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = raster.width;
-    info.bmiHeader.biHeight = -raster.height;
+    info.bmiHeader.biWidth = dib.width();
+    info.bmiHeader.biHeight = -dib.height();
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
@@ -235,16 +234,16 @@ Painted Win32Driver::painted(const forms::Image& picture)
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP target = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ was = SelectObject(dc, target);
-    const std::size_t n = std::size_t(raster.width) * raster.height;
+    const std::size_t n = std::size_t(dib.width()) * dib.height();
     auto* p = static_cast<std::uint32_t*>(bits);
     std::fill(p, p + n, 0x808080);
     // At the design's own dpi, in a box of the picture's size: all of it,
     // one pixel to one.
-    const RECT whole{0, 0, raster.width, raster.height};
-    bitmap.draw(dc, whole, 96);
+    const RECT whole{0, 0, dib.width(), dib.height()};
+    dib.draw(dc, whole, 96);
     GdiFlush();
     // The screen has no alpha: what it shows is opaque.
-    Painted out{raster.width, raster.height, {}};
+    Painted out{dib.width(), dib.height(), {}};
     for (std::size_t i = 0; i < n; ++i)
         out.pixels.push_back(0xFF000000 | (p[i] & 0xFFFFFF));
     SelectObject(dc, was);

@@ -6,31 +6,36 @@ namespace forms::win32 {
 namespace {
 
 // A 32-bit picture of `width` x `height`, top row first, as GDI takes it.
-BITMAPINFOHEADER plain(int width, int height)
+BITMAPINFO plain(int width, int height)
 {
-    BITMAPINFOHEADER h{};
+    BITMAPINFO info{};
+    BITMAPINFOHEADER& h = info.bmiHeader;
     h.biSize = sizeof h;
     h.biWidth = width;
     h.biHeight = -height;
     h.biPlanes = 1;
     h.biBitCount = 32;
     h.biCompression = BI_RGB;
-    return h;
+    return info;
 }
 
 }  // namespace
 
+// The decoded pixels, 0xFFRRGGBB, are already the bytes blue, green, red
+// and a fourth that GDI leaves alone.
+Dib::Dib(std::string file, Raster raster)
+    : forms::Image(std::move(file)), info_(plain(raster.width, raster.height)), bits_(std::move(raster.pixels))
+{
+}
+
 // Only the picture pixels that reach into the box are drawn.  At a whole
 // scale each is a square of screen pixels, crisp; between whole scales a
 // smoothed picture keeps its columns and rows all alike.
-void Bitmap::draw(HDC dc, const RECT& box, int dpi) const
+void Dib::draw(HDC dc, const RECT& box, int dpi) const
 {
     // Rounded up: a picture pixel the box shows in part is drawn too.
     auto shown = [dpi](int size, long box) { return std::min(size, int((box * 96 + dpi - 1) / dpi)); };
-    const int width = raster.width, height = raster.height;
-    const int shown_w = shown(width, box.right - box.left), shown_h = shown(height, box.bottom - box.top);
-    BITMAPINFO info{};
-    info.bmiHeader = plain(width, height);
+    const int shown_w = shown(width(), box.right - box.left), shown_h = shown(height(), box.bottom - box.top);
     if (dpi % 96) {
         SetStretchBltMode(dc, HALFTONE);
         SetBrushOrgEx(dc, 0, 0, nullptr);
@@ -39,8 +44,8 @@ void Bitmap::draw(HDC dc, const RECT& box, int dpi) const
     }
     // The source rectangle's top counts up from the picture's bottom row,
     // top-down picture or not: its top rows are those above height - shown.
-    StretchDIBits(dc, box.left, box.top, shown_w * dpi / 96, shown_h * dpi / 96, 0, height - shown_h, shown_w, shown_h,
-                  raster.pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    StretchDIBits(dc, box.left, box.top, shown_w * dpi / 96, shown_h * dpi / 96, 0, height() - shown_h, shown_w,
+                  shown_h, bits_.data(), &info_, DIB_RGB_COLORS, SRCCOPY);
 }
 
 }  // namespace forms::win32

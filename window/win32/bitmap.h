@@ -1,6 +1,6 @@
-// The pictures the game loads at run time, decoded (bmp.h) into plain
-// 32-bit pixels that a picture box paints, a pixel of the picture to a
-// pixel of the design.
+// A picture the game loaded, as GDI draws it: a device-independent bitmap
+// of plain 32-bit pixels, top row first, that a picture box paints a pixel
+// of the picture to a pixel of the design.
 #pragma once
 
 #include "bmp.h"
@@ -8,18 +8,25 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace forms::win32 {
 
-class Bitmap : public forms::Image {
+class Dib : public forms::Image {
 public:
-    Bitmap(std::string file, Raster raster) : forms::Image(std::move(file)), raster(std::move(raster)) {}
-    const Raster raster;
+    Dib(std::string file, Raster raster);
+    int width() const { return int(info_.bmiHeader.biWidth); }
+    int height() const { return int(-info_.bmiHeader.biHeight); }
 
     // With its top-left corner at the box's, clipped at the box, scaled
     // with the window: one picture pixel to one pixel at 96 dpi.
     void draw(HDC dc, const RECT& box, int dpi) const;
+
+private:
+    BITMAPINFO info_;
+    std::vector<std::uint32_t> bits_;
 };
 
 }  // namespace forms::win32

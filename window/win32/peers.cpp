@@ -177,8 +177,8 @@ public:
         RECT all;
         GetClientRect(hwnd_, &all);
         FillRect(dc, &all, window_.look().brush(colour(design::back(design_))));
-        if (auto* bitmap = dynamic_cast<const Bitmap*>(control_.picture().get()))
-            bitmap->draw(dc, all, window_.look().dpi());
+        if (auto* dib = dynamic_cast<const Dib*>(control_.picture().get()))
+            dib->draw(dc, all, window_.look().dpi());
     }
     Clicks& clicks() override { return clicks_; }
 

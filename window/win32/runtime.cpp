@@ -39,7 +39,7 @@ int Runtime::show_box(const std::string& prompt, Buttons buttons, bool fault)
 
 Picture Runtime::picture_of(std::string file, Raster raster)
 {
-    return std::make_shared<const Bitmap>(std::move(file), std::move(raster));
+    return std::make_shared<const Dib>(std::move(file), std::move(raster));
 }
 
 }  // namespace forms::win32
