@@ -1,5 +1,6 @@
 #include "ico_file.h"
 
+#include "icon_directory.h"
 #include "palette.h"
 
 namespace {
@@ -57,28 +58,9 @@ Bytes image(const Canvas& picture)
 
 Bytes ico_file(const std::vector<Canvas>& pictures)
 {
-    std::vector<Bytes> images;
+    std::vector<IconImage> images;
     for (const Canvas& c : pictures) {
-        images.push_back(image(c));
+        images.push_back({c.width(), image(c)});
     }
-    Bytes out;
-    put16(out, 0);  // reserved
-    put16(out, 1);  // icon, not cursor
-    put16(out, pictures.size());
-    std::uint32_t offset = 6 + 16 * pictures.size();
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        out.push_back(pictures[i].width());
-        out.push_back(pictures[i].height());
-        out.push_back(16);  // colours
-        out.push_back(0);   // reserved
-        put16(out, 1);      // planes
-        put16(out, 4);      // bits per pixel
-        put32(out, images[i].size());
-        put32(out, offset);
-        offset += images[i].size();
-    }
-    for (const Bytes& b : images) {
-        out.insert(out.end(), b.begin(), b.end());
-    }
-    return out;
+    return icon_file(images, 16, 4);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "icon_directory.h"
 #include "pictures.h"
 
 namespace {
@@ -44,28 +45,9 @@ Bytes image(const Canvas& picture)
 
 Bytes program_icon_file()
 {
-    std::vector<Bytes> images;
+    std::vector<IconImage> images;
     for (int size : sizes) {
-        images.push_back(image(globe_icon(size)));
+        images.push_back({size, image(globe_icon(size))});
     }
-    Bytes out;
-    put16(out, 0);  // reserved
-    put16(out, 1);  // icon, not cursor
-    put16(out, images.size());
-    std::uint32_t offset = 6 + 16 * images.size();
-    for (std::size_t i = 0; i < images.size(); ++i) {
-        out.push_back(sizes[i] % 256);  // 0 stands for 256
-        out.push_back(sizes[i] % 256);
-        out.push_back(0);  // colours: more than a palette holds
-        out.push_back(0);  // reserved
-        put16(out, 1);     // planes
-        put16(out, 32);    // bits per pixel
-        put32(out, images[i].size());
-        put32(out, offset);
-        offset += images[i].size();
-    }
-    for (const Bytes& b : images) {
-        out.insert(out.end(), b.begin(), b.end());
-    }
-    return out;
+    return icon_file(images, 0, 32);
 }
