@@ -39,10 +39,18 @@ cell_is "$SCRATCH/hit.png" "$hit" nowuzzet.bmp || fail "the hit cell still shows
 
 step "a second click on the cell just hit misses, and a heart goes"
 area_is 224 216 24 16 "$grey" && fail "the third heart is already gone"
-# Apart from the first by more than a double-click's time, which would be
-# one click of the two.
-sleep 0.6
-click_cell "$hit"
+missed=""
+for try in 1 2 3; do
+  # Apart from the click before by more than a double-click's time, which
+  # would make one click of the two.
+  sleep 0.6
+  score_shot "$SCRATCH/score-before.png"
+  click_cell "$hit"
+  within told || fail "the click on cell $hit neither scored nor missed"
+  if ! no_box; then missed=1; break; fi
+  # A tick brought the Wuzzet back into the cell before the click: a hit.
+done
+[ -n "$missed" ] || fail "three clicks on the cell just hit and no miss"
 answer_box Return "missed it!"
 # A hit cell clears at once; the next tick may have brought the Wuzzet back.
 within area_is 224 216 24 16 "$grey" || fail "the third heart still shows"
