@@ -9,7 +9,7 @@ var Page = {
   waiting: false,   // a box is open: the program waits on it
   boxes: 0,         // boxes opened so far
   wakes: [],
-  held: new Set(),  // timers whose wake-up came while a box was open
+  held: new Set(),  // timers woken while a box was open: the program cannot be called then
   form: null,
   marked: false,    // the option buttons' marks are in the page's style
 
@@ -216,7 +216,7 @@ var Page = {
     Page.held.delete(id);
     if (delay >= 0) Page.wakes[id] = setTimeout(function () {
       if (Page.waiting) Page.held.add(id);
-      else Page.call('web_wake', id, 0);
+      else Page.call('web_wake', id);
     }, Math.ceil(delay));
   },
 
@@ -350,7 +350,7 @@ var Page = {
           if (Page.waiting) return;  // the next box holds them on
           var held = Array.from(Page.held);
           Page.held.clear();
-          held.forEach(function (id) { Page.call('web_wake', id, 1); });
+          held.forEach(function (id) { Page.call('web_wake', id); });
         });
       };
       var buttons = answers.map(function (a) {

@@ -44,8 +44,8 @@ EMSCRIPTEN_KEEPALIVE void web_press(int id, int second) { Runtime::current()->wi
 EMSCRIPTEN_KEEPALIVE void web_release(int id, int over) { Runtime::current()->window()->release(id, over); }
 EMSCRIPTEN_KEEPALIVE void web_key(int id) { Runtime::current()->window()->key(id); }
 EMSCRIPTEN_KEEPALIVE void web_typed(int id, const char* text) { Runtime::current()->window()->typed(id, text); }
-// Whether it came while a box was open the timer rule knows itself.
-EMSCRIPTEN_KEEPALIVE void web_wake(int id, int) { Runtime::current()->window()->wake(id); }
+// Whether a deadline passed while a box was open the timer rule knows itself.
+EMSCRIPTEN_KEEPALIVE void web_wake(int id) { Runtime::current()->window()->wake(id); }
 // The close box: the game ends, and no procedure of it runs.
 EMSCRIPTEN_KEEPALIVE void web_close() { Runtime::current()->end(); }
 }
