@@ -5,7 +5,7 @@
 // as the files hold them.  Then the move again with each of the two
 // pictures at the limits as the empty cell, beside the move with the
 // game's own.  Run in the folder of the game's pictures.
-#include "clock.h"
+#include "counter.h"
 #include "form1.h"
 #include "limit_pictures.h"
 #include "row.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-using bench::now_ms;
+const auto now_ms = forms::win32::counter_ms;
 
 constexpr int samples = 40;
 

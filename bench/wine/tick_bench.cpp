@@ -3,7 +3,7 @@
 // three paces, each move timed on the performance counter as it starts.
 // Beside it a thread waits to the same pace on performance-counter
 // deadlines: how precisely this Wine wakes a waiting thread at all.
-#include "clock.h"
+#include "counter.h"
 #include "form1.h"
 #include "row.h"
 #include "stats.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-using bench::now_ms;
+const auto now_ms = forms::win32::counter_ms;
 
 constexpr int paces[] = {400, 1000, 1400};  // master at level 4, master and beginer at level 1
 constexpr int intervals = 25;

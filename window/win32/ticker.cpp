@@ -1,5 +1,7 @@
 #include "ticker.h"
 
+#include "counter.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -9,18 +11,6 @@
 
 namespace forms::win32 {
 namespace {
-
-double counter_ms()
-{
-    static const double per_ms = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return double(f.QuadPart) / 1000;
-    }();
-    LARGE_INTEGER c;
-    QueryPerformanceCounter(&c);
-    return double(c.QuadPart) / per_ms;
-}
 
 // Where the system has no high-resolution timer (before Windows 10 1803):
 // asks for the 1 ms system clock, or gives it back.  The multimedia library

@@ -7,9 +7,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
-scratch=$(mktemp -d)
-fresh_prefix "$scratch/wine"
-trap 'timeout 30 wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+scratch_prefix
 export SETUP VERSION TRACE=$scratch/trace
 
 step "the setup run page by page, the game played from its last page"

@@ -8,9 +8,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
-scratch=$(mktemp -d)
-fresh_prefix "$scratch/wine"
-trap 'timeout 30 wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+scratch_prefix
 
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\MrWuzzet'
 entry="HKLM\\$key"

@@ -19,6 +19,13 @@ fresh_prefix() {
   wine_prefix
 }
 
+# A scratch folder with a fresh prefix in it, both gone at the end.
+scratch_prefix() {
+  scratch=$(mktemp -d)
+  fresh_prefix "$scratch/wine"
+  trap 'timeout 30 wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+}
+
 # Runs a Windows program in the prefix and waits until all it started has ended.
 wine_wait() { timeout 120 wine "$@"; timeout 120 wineserver -w; }
 

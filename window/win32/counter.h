@@ -1,12 +1,12 @@
-// The performance counter in milliseconds, which the Windows programs of
-// the bench time by.
+// The performance counter in milliseconds: what the timer's clock tells,
+// and what the bench times the Windows program by.
 #pragma once
 
 #include <windows.h>
 
-namespace bench {
+namespace forms::win32 {
 
-inline double now_ms()
+inline double counter_ms()
 {
     static const double per_ms = [] {
         LARGE_INTEGER f;
@@ -18,4 +18,4 @@ inline double now_ms()
     return double(c.QuadPart) / per_ms;
 }
 
-}  // namespace bench
+}  // namespace forms::win32
