@@ -127,10 +127,36 @@ var Suite = {
     Page.wakes.forEach(clearTimeout);
     Page.wakes = [];
     Page.held.clear();
+    Suite.woken = [];
     Page.elements = [];
     Suite.form().replaceChildren();
     Suite.form().hidden = true;
   },
 
+  // A nap of the driver's waits: a timer's wake-up that comes meanwhile
+  // ends it, and is kept for the driver to pass on as the nap returns.
+  woken: [],
+  napping: null,
+  nap: function (ms) {
+    return new Promise(function (resolve) {
+      var timeout = setTimeout(function () { Suite.napping = null; resolve(); }, ms);
+      Suite.napping = function (id) {
+        Suite.woken.push(id);
+        clearTimeout(timeout);
+        Suite.napping = null;
+        resolve();
+      };
+    });
+  },
+
   done: function (status) { window.suiteDone(status); }
 };
+
+// While the driver naps, a timer's wake-up is the nap's to pass on.
+(Module['preRun'] = Module['preRun'] || []).push(function () {
+  var call = Page.call;
+  Page.call = function (name, id) {
+    if (name === 'web_wake' && Suite.napping) Suite.napping(id);
+    else call.apply(null, arguments);
+  };
+});

@@ -22,6 +22,12 @@ EM_JS(int, suite_number, (const char* query, const char* name), {
 EM_ASYNC_JS(char*, suite_icon_sizes, (), { return Suite.string(await Suite.iconSizes()); });
 EM_JS(char*, suite_control_at, (int x, int y), { return Suite.string(Suite.controlAt(x, y)); });
 EM_JS(void, suite_clear, (), { Suite.clear(); });
+// The driver's waits take the timers' wake-ups in themselves: a tick the
+// page called inside a wait could not wait on a box of its own, as a
+// run-time error's box does, since a page waits on one thing at a time.
+EM_ASYNC_JS(void, suite_nap, (int ms), { await Suite.nap(ms); });
+EM_JS(int, suite_woken, (), { return Suite.woken.length ? Suite.woken.shift() : -1; });
+extern "C" void web_wake(int id);
 
 namespace conformance {
 namespace {
@@ -107,7 +113,9 @@ bool WebDriver::pump_until(const std::function<bool()>& done, int ms)
     while (!done()) {
         if (emscripten_get_now() >= end)
             return done();
-        emscripten_sleep(5);
+        suite_nap(5);
+        for (int id; (id = suite_woken()) >= 0;)
+            web_wake(id);
     }
     return true;
 }
