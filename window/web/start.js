@@ -13,9 +13,11 @@ var Module = {
   })
 };
 
-// The loading sign moves on as each of them comes in.
-(function () {
+// The loading sign moves on as each of them comes in, once the page has
+// it, unless the window has opened already.
+document.addEventListener('DOMContentLoaded', function () {
   var bar = document.querySelector('#loading progress'), parts = [Module.compiled].concat(Module.pictures);
+  if (!bar) return;
   bar.max = parts.length;
   parts.forEach(function (part) { part.then(function () { bar.value += 1; }, function () {}); });
-})();
+});
