@@ -1,5 +1,6 @@
 // The program's code is compiled as it comes in, and the pictures the
-// page names fetched, beside the page's other files.  A picture the site
+// page names fetched, beside the page's other files: the first of the
+// page's scripts, read ahead of its style and waiting for nothing.  A picture the site
 // lacks is simply not there; one that could not be fetched is false.
 var Module = {
   compiled: WebAssembly.compileStreaming(fetch('mrwuzzet.wasm')).catch(function () {
