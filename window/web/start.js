@@ -1,7 +1,8 @@
 // The program's code is compiled as it comes in, and the pictures the
 // page names fetched, beside the page's other files: the first of the
-// page's scripts, read ahead of its style and waiting for nothing.  A picture the site
-// lacks is simply not there; one that could not be fetched is false.
+// page's scripts, read ahead of its style and waiting for nothing.  A
+// picture the site lacks is simply not there; one that could not be
+// fetched is false.
 var Module = {
   compiled: WebAssembly.compileStreaming(fetch('mrwuzzet.wasm')).catch(function () {
     // A server that calls it something else than application/wasm.
