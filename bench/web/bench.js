@@ -51,20 +51,31 @@ const firstFrame = `
       }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-state'] });
   });`;
 
+// Beside it, how long the page's main thread worked in that time, by
+// DevTools' count of its tasks: on a machine shared with other work the
+// wait for the processor stretches both, but this tells the page's own
+// work from its waiting on the network.
 async function load(browser, site, bench) {
-  const game = [], bare = [];
+  const game = { times: [], work: [] }, bare = { times: [], work: [] };
   for (let i = 0; i < 15; ++i)
     for (const [url, into] of [[site, game], [bench + 'bare.html', bare]]) {
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
       await page.setViewport({ width: 400, height: 400 });
       await page.evaluateOnNewDocument(firstFrame);
+      const devtools = await page.createCDPSession();
+      await devtools.send('Performance.enable');
       await page.goto(url);
-      into.push(await page.evaluate(() => window.__frame));
+      into.times.push(await page.evaluate(() => window.__frame));
+      const { metrics } = await devtools.send('Performance.getMetrics');
+      into.work.push(metrics.find((m) => m.name === 'TaskDuration').value * 1000);
       await context.close();
     }
-  const g = median(game), f = median(bare);
-  row('web: navigation to the idle window drawn', g.toFixed(1) + ' ms', f.toFixed(1) + ' ms (bare page)', (g / f).toFixed(2), 'ratio <= 1.25', g / f <= 1.25);
+  for (const [what, figure] of [['navigation to the idle window drawn', 'times'], ['the main thread busy until then', 'work']]) {
+    const g = median(game[figure]), f = median(bare[figure]);
+    const goal = figure === 'times' ? 'ratio <= 1.25' : 'beside the row above';
+    row(`web: ${what}`, g.toFixed(1) + ' ms', f.toFixed(1) + ' ms (bare page)', (g / f).toFixed(2), goal, figure === 'work' || g / f <= 1.25);
+  }
 }
 
 // A repeat visit: the game's page from its keeper's copy, online and then
