@@ -14,24 +14,33 @@ export NODE_PATH=/usr/share/nodejs  # emscripten's compiler runs on Debian's nod
 version=$(sed -n 's/^project(mrwuzzet VERSION \([0-9.]*\) .*/\1/p' "$source/CMakeLists.txt")
 [ -n "$version" ] || { echo "release: no version in $source/CMakeLists.txt" >&2; exit 1; }
 step() { echo "== $*"; }
-rm -rf "$dist"
+# A release is one commit's: its tarball is the commit, and so is what is built.
+if [ -n "$(git -C "$source" status --porcelain)" ]; then
+  echo "release: $source has changes not committed; commit them first" >&2
+  exit 1
+fi
 mkdir -p "$dist" "$builds"
+# Only the files a release writes: DIST may be any folder.
+rm -f "$dist"/mrwuzzet[-_]* "$dist/SHA256SUMS"
 
 step "the Linux program and its Debian package"
-cmake -S "$source" -B "$builds/linux" -DBUILD_TESTING=OFF >/dev/null
+# Each tree set as a release is, whatever an earlier configure left there.
+cmake -S "$source" -B "$builds/linux" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMRWUZZET_SANITIZE=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$builds/linux" -j "$jobs"
 rm -rf "$builds/linux/deb"
 cpack --config "$builds/linux/CPackConfig.cmake" -B "$builds/linux/deb" >/dev/null
 cp "$builds"/linux/deb/mrwuzzet_"$version"_*.deb "$dist/"
 
 step "the Windows program, its setup and its zip"
-cmake -S "$source" -B "$builds/win32" -DCMAKE_TOOLCHAIN_FILE="$source/cmake/mingw-i686.cmake" -DBUILD_TESTING=OFF >/dev/null
+cmake -S "$source" -B "$builds/win32" -DCMAKE_TOOLCHAIN_FILE="$source/cmake/mingw-i686.cmake" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMRWUZZET_SANITIZE=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$builds/win32" -j "$jobs" --target release
 cp "$builds/win32/mrwuzzet-$version-setup.exe" "$builds/win32/mrwuzzet-$version-win32.zip" "$dist/"
 
 step "the web site"
-emcmake cmake -S "$source" -B "$builds/web" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$builds/web" -j "$jobs" --target mrwuzzet site
+emcmake cmake -S "$source" -B "$builds/web" -DCMAKE_BUILD_TYPE=MinSizeRel -DMRWUZZET_SANITIZE=OFF -DBUILD_TESTING=OFF >/dev/null
+# The site whole: the game, and what installs it and keeps it for playing offline.
+cmake --build "$builds/web" -j "$jobs" --target mrwuzzet site site_keeper
 site=$builds/web/mrwuzzet-$version-web
 rm -rf "$site"
 cp -r "$builds/web/site" "$site"

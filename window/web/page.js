@@ -9,7 +9,6 @@ var Page = {
   waiting: false,   // a box is open: the program waits on it
   boxes: 0,         // boxes opened so far
   wakes: [],
-  held: new Set(),  // timers woken while a box was open: the program cannot be called then
   form: null,
   marked: false,    // the option buttons' marks are in the page's style
 
@@ -210,14 +209,12 @@ var Page = {
   now: function () { return performance.now(); },
 
   // Never early: a timer woken early would sleep again for a few ms,
-  // which the browser stretches to four.
+  // which the browser stretches to four.  One that comes while a box is
+  // open goes nowhere, as input does: the timers set their next as it
+  // closes.
   wake: function (id, delay) {
     clearTimeout(Page.wakes[id]);
-    Page.held.delete(id);
-    if (delay >= 0) Page.wakes[id] = setTimeout(function () {
-      if (Page.waiting) Page.held.add(id);
-      else Page.call('web_wake', id);
-    }, Math.ceil(delay));
+    if (delay >= 0) Page.wakes[id] = setTimeout(function () { Page.call('web_wake', id); }, Math.ceil(delay));
   },
 
   // The control an event is for, as the program numbers them.
@@ -345,13 +342,6 @@ var Page = {
         Page.waiting = false;
         if (before && before.focus) before.focus();
         resolve(answer);
-        // After the program has taken the answer and run on to its next wait.
-        setTimeout(function () {
-          if (Page.waiting) return;  // the next box holds them on
-          var held = Array.from(Page.held);
-          Page.held.clear();
-          held.forEach(function (id) { Page.call('web_wake', id); });
-        });
       };
       var buttons = answers.map(function (a) {
         var b = document.createElement('button');

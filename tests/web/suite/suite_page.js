@@ -126,7 +126,6 @@ var Suite = {
   clear: function () {
     Page.wakes.forEach(clearTimeout);
     Page.wakes = [];
-    Page.held.clear();
     Suite.woken = [];
     Page.elements = [];
     Suite.form().replaceChildren();
@@ -156,6 +155,7 @@ var Suite = {
 (Module['preRun'] = Module['preRun'] || []).push(function () {
   var call = Page.call;
   Page.call = function (name, id) {
+    if (Page.ended || Page.waiting) return;
     if (name === 'web_wake' && Suite.napping) Suite.napping(id);
     else call.apply(null, arguments);
   };
