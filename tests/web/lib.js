@@ -106,7 +106,7 @@ class Game {
     g.page = await b.newPage();
     g.problems = [];
     g.warnings = [];
-    await g.page.setViewport({ width: 400, height: 400, deviceScaleFactor: options.scale || 1, hasTouch: !!options.touch, isMobile: !!options.touch });
+    await g.page.setViewport({ width: options.width || 400, height: options.height || 400, deviceScaleFactor: options.scale || 1, hasTouch: !!options.touch, isMobile: !!options.touch });
     g.page.on('console', (m) => {
       if (m.type() === 'error') g.problems.push('console: ' + m.text());
       if (m.type() === 'warn' || m.type() === 'warning') g.warnings.push(m.text());

@@ -25,9 +25,15 @@ if [ ! -d "$npm/node_modules" ] || ! cmp -s "$here/package-lock.json" "$npm/pack
 fi
 exec 8>&-
 # Firefox ESR where BROWSER is firefox: Debian's, which other systems may lack.
-if [ "${BROWSER:-}" = firefox ] && ! "$root/tools/setup.sh" firefox; then
-  echo "SKIPPED: Firefox ESR (Debian's firefox-esr) cannot be installed on this machine"
-  exit 77
+# Skipped where it cannot be installed, as cross_build tells it (status 1).
+if [ "${BROWSER:-}" = firefox ]; then
+  status=0
+  "$root/tools/setup.sh" firefox || status=$?
+  if [ "$status" -eq 1 ]; then
+    echo "SKIPPED: Firefox ESR (Debian's firefox-esr) cannot be installed on this machine"
+    exit 77
+  fi
+  [ "$status" -eq 0 ] || exit "$status"
 fi
 
 export SITE=$build/site BENCH_SITE=$build/bench-site SUITE_SITE=$build/suite-site PICTURES=$root/assets NODE_PATH=$npm/node_modules

@@ -47,9 +47,9 @@ function wuzzetCell(g) {
 }
 
 async function open(browser, url, screen, missing = false) {
-  const g = await Game.open(browser, url, { touch: screen.touch, scale: screen.scale, missing });
-  await g.page.setViewport({ width: screen.width, height: screen.height, deviceScaleFactor: screen.scale, hasTouch: !!screen.touch, isMobile: !!screen.touch });
-  return g;
+  // The screen's size from the first layout on: a later one would move the
+  // window under the places the scenario taps.
+  return Game.open(browser, url, { ...screen, missing });
 }
 
 // Taps the open box's first button (its OK or Yes), or the one named.
@@ -87,17 +87,18 @@ scenario(async (browser, serve) => {
   if (l.zoomable.length) fail(`with a box open a double tap zooms the page at ${l.zoomable.join('; ')}`);
   if (!/Level/.test(level.prompt)) fail(`Go! asks "${level.prompt}"`);
   await tapAnswer(g, 'Level 1');
+  const score = () => g.page.evaluate(() => document.querySelector('[data-name="txt_score"]').value);
   let hit = null;
   for (let attempt = 0; attempt < 3 && !hit; ++attempt) {
     const n = await within(() => wuzzetCell(g));
     if (!n) fail('no Wuzzet after a tick');
     await g.tap(24 + 40 * ((n - 1) % 3) + 20, 16 + 40 * Math.floor((n - 1) / 3) + 20);
-    await sleep(150);
-    if (await g.noBox()) hit = n;
+    // A hit shows in the score, a miss as its box: whichever comes first.
+    const told = await within(async () => (await g.box()) ? 'box' : (await score()) !== '0' ? 'hit' : null);
+    if (told === 'hit') hit = n;
     else await tapAnswer(g, 'missed it!');  // it jumped between the look and the tap
   }
   if (!hit) fail('three taps and no hit');
-  const score = () => g.page.evaluate(() => document.querySelector('[data-name="txt_score"]').value);
   if (await score() !== '5000') fail(`the score reads ${await score()} after a hit`);
   // Apart from the hit by more than a double tap's time, on a cell the
   // Wuzzet is not in.
