@@ -39,16 +39,8 @@ if [ -n "${2:-}" ]; then
 fi
 
 # The page's, in headless Chromium, Lighthouse's run among them, from the
-# lockfile in bench/web/ (its row says so where it cannot be installed).
+# tests' lockfile (its row says so where it cannot be installed).
 web=$(cd "$(dirname "$0")/.." && pwd)
-lighthouse=$web/build-web/bench-npm
-if ! cmp -s "$web/bench/web/package-lock.json" "$lighthouse/package-lock.json" || [ ! -d "$lighthouse/node_modules" ]; then
-  rm -rf "$lighthouse"
-  mkdir -p "$lighthouse"
-  cp "$web/bench/web/package.json" "$web/bench/web/package-lock.json" "$lighthouse/"
-  (cd "$lighthouse" && npm ci --no-audit --no-fund --loglevel=error) >>"$log" 2>&1 || rm -rf "$lighthouse/node_modules"
-fi
-export LIGHTHOUSE=$lighthouse/node_modules/lighthouse/cli/index.js
 run "$web/tests/web/run.sh" bench/web/bench
 
 grep -v "^row" "$rows" >>"$log" || true

@@ -3,15 +3,12 @@
 // again, the timer's precision, the cost of a move, with the game's
 // pictures and with those at the limits, and Lighthouse's performance
 // score.
-//   LIGHTHOUSE  Lighthouse's command, installed by bench/run.sh
 //   SITE   the built site; BENCH_SITE  the bench's (bench_page, bare.html)
 'use strict';
-const { execFile } = require('child_process');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
-const { serve, sleep, within } = require('../../tests/web/lib');
+const { serve, sleep, within, lighthouse } = require('../../tests/web/lib');
 const { uncompressed, runLength } = require('../../tests/web/limits');
 const puppeteer = require('puppeteer-core');
 
@@ -128,27 +125,23 @@ async function again(browser) {
 // Lighthouse's performance score of the page on a phone, in its
 // simulated run on a slow phone and line, with the figures behind it; the
 // site served compressed, as static hosts serve it.
-async function lighthouse() {
-  const cli = process.env.LIGHTHOUSE;
+async function lighthouseScore() {
   const what = 'web: Lighthouse performance, mobile (simulated throttling, gzip)';
-  if (!cli || !fs.existsSync(cli)) {
+  try {
+    require.resolve('lighthouse/cli/index.js');
+  } catch {
     row(what, 'skipped: lighthouse could not be installed from npm', '-', '-', 'score 100', false);
     return;
   }
   const site = await serve(SITE, {}, { gzip: true });
-  const out = path.join(os.tmpdir(), `mrwuzzet-lighthouse-${process.pid}.json`);
   try {
-    await new Promise((resolve, reject) => execFile(process.execPath, [cli, site.url, '--only-categories=performance',
-      '--output=json', `--output-path=${out}`, '--quiet', '--chrome-flags=--headless=new --no-sandbox'],
-    { env: { ...process.env, CHROME_PATH: '/usr/bin/chromium' } }, (e) => (e ? reject(e) : resolve())));
-    const report = JSON.parse(fs.readFileSync(out, 'utf8'));
+    const report = await lighthouse(site.url, ['performance']);
     const score = Math.round(report.categories.performance.score * 100);
     const audit = (id) => report.audits[id].displayValue;
     row(what, `score ${score}`, `FCP ${audit('first-contentful-paint')}, LCP ${audit('largest-contentful-paint')}, TBT ${audit('total-blocking-time')}, CLS ${audit('cumulative-layout-shift')}`,
       '-', 'score 100', score === 100);
   } finally {
     site.close();
-    fs.rmSync(out, { force: true });
   }
 }
 
@@ -272,7 +265,7 @@ async function limitMoves(browser, bench) {
     await ticks(browser, bench.url);
     await move(browser, bench.url);
     await limitMoves(browser, bench.url);
-    await lighthouse();
+    await lighthouseScore();
   } finally {
     await browser.close();
     site.close();

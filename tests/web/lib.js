@@ -6,6 +6,7 @@
 //   PICTURES  the folder of the three good pictures
 //   BROWSER   firefox for Firefox ESR in place of Chromium
 'use strict';
+const { execFile } = require('child_process');
 const fs = require('fs');
 const http = require('http');
 const os = require('os');
@@ -290,7 +291,25 @@ async function scenario(body) {
   process.exit(status);
 }
 
+// Lighthouse's report of the page at url, for the categories named; on a
+// phone (its mobile emulation) unless desktop.  It starts its own Chromium.
+function lighthouse(url, categories, { desktop = false } = {}) {
+  const out = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'mrwuzzet-lighthouse-')), 'report.json');
+  const args = [require.resolve('lighthouse/cli/index.js'), url, `--only-categories=${categories.join(',')}`,
+    '--output=json', `--output-path=${out}`, '--quiet', '--chrome-flags=--headless=new --no-sandbox --disable-gpu'];
+  if (desktop) args.push('--preset=desktop');
+  const env = { ...process.env, CHROME_PATH: process.env.CHROMIUM || '/usr/bin/chromium' };
+  return new Promise((resolve, reject) => {
+    execFile(process.execPath, args, { env, timeout: 300000 }, (err, stdout, stderr) => {
+      if (err) return reject(new Error(`lighthouse: ${err.message}\n${stderr}`));
+      const report = JSON.parse(fs.readFileSync(out, 'utf8'));
+      fs.rmSync(path.dirname(out), { recursive: true });
+      resolve(report);
+    });
+  });
+}
+
 module.exports = {
   WAIT, SITE, PICTURES, HELP, fail, step, sleep, within, siteCopy, serve, Game, readBmp, pixel, cellIs, cellsShowing, caption, notEmbossed,
-  cellX, cellY, scenario
+  cellX, cellY, scenario, lighthouse
 };

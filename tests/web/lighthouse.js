@@ -2,29 +2,9 @@
 // accessibility, best practices and SEO at 100, on a phone (its mobile
 // emulation) and on a desktop.  Lighthouse starts its own Chromium.
 'use strict';
-const { SITE, fail, step, scenario } = require('./lib');
-const { execFile } = require('child_process');
-const fs = require('fs');
-const os = require('os');
-const path = require('path');
+const { SITE, fail, step, scenario, lighthouse } = require('./lib');
 
 const CATEGORIES = ['accessibility', 'best-practices', 'seo'];
-
-function lighthouse(url, desktop) {
-  const out = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'mrwuzzet-lighthouse-')), 'report.json');
-  const args = [require.resolve('lighthouse/cli/index.js'), url, `--only-categories=${CATEGORIES.join(',')}`,
-    '--output=json', `--output-path=${out}`, '--quiet', '--chrome-flags=--headless=new --no-sandbox --disable-gpu'];
-  if (desktop) args.push('--preset=desktop');
-  const env = { ...process.env, CHROME_PATH: process.env.CHROMIUM || '/usr/bin/chromium' };
-  return new Promise((resolve, reject) => {
-    execFile(process.execPath, args, { env, timeout: 300000 }, (err, stdout, stderr) => {
-      if (err) return reject(new Error(`lighthouse: ${err.message}\n${stderr}`));
-      const report = JSON.parse(fs.readFileSync(out, 'utf8'));
-      fs.rmSync(path.dirname(out), { recursive: true });
-      resolve(report);
-    });
-  });
-}
 
 // Each category below 100, with the audits that cost it points.
 function shortfalls(report) {
@@ -44,7 +24,7 @@ scenario(async (browser, serve) => {
   const found = [];
   for (const [what, desktop] of [['mobile', false], ['desktop', true]]) {
     step(`Lighthouse, ${what}`);
-    const report = await lighthouse(url, desktop);
+    const report = await lighthouse(url, CATEGORIES, { desktop });
     if (report.runtimeError) fail(`${what}: ${report.runtimeError.message}`);
     shortfalls(report).forEach((l) => found.push(`${what}: ${l}`));
   }
