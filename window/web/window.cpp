@@ -171,8 +171,8 @@ Window::Window(Form& form, DesktopRuntime& rt)
         elements_.push_back({&control, std::move(clicks)});
         return std::make_unique<ElementPeer>(id, control, made);
     };
-    auto clock = [&](std::function<void()> expired) -> std::unique_ptr<Clock> {
-        auto c = std::make_unique<PageClock>(int(clocks_.size()), std::move(expired));
+    auto clock = [&](std::function<void()> woken) -> std::unique_ptr<Clock> {
+        auto c = std::make_unique<PageClock>(int(clocks_.size()), std::move(woken));
         clocks_.push_back(c.get());
         return c;
     };

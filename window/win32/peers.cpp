@@ -296,7 +296,7 @@ std::unique_ptr<Peer> make_peer(Control& control, const design::Control& d, Wind
 {
     return peer_by_kind(
         control, d, rt, [&](auto& c, const design::Control& d) { return peer_for(c, d, window); },
-        [&](std::function<void()> expired) { return window.make_ticker(std::move(expired)); });
+        [&](std::function<void()> woken) { return window.make_ticker(std::move(woken)); });
 }
 
 }  // namespace forms::win32
