@@ -21,4 +21,12 @@ for page in licence way folder finish; do
   [ $page != finish ] || sleep 2
   xdotool windowfocus --sync "$setup" key Return
 done
+# On a busy machine the install may still run as the last Return comes:
+# Finish is pressed again until the setup has gone.
+for _ in $(seq 30); do
+  setup=$(xdotool search --onlyvisible --name "$title" | head -n 1) || break
+  [ -n "$setup" ] || break
+  sleep 2
+  xdotool windowfocus --sync "$setup" key Return 2>/dev/null || true
+done
 exec wineserver -w
