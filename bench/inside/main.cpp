@@ -1,6 +1,7 @@
 // The in-process figures: one move beside decoding its pictures, a click to
 // the screen, and the timer's precision at three paces.
 #include "benchmarks.h"
+#include "qt/x_drawing.h"
 #include "row.h"
 #include "samples.h"
 #include "stats.h"
@@ -79,6 +80,8 @@ void print_ticks(int pace, const bench::Ticks& t)
 
 int main(int argc, char** argv)
 try {
+    // As the game draws.
+    forms::qt::draw_over_the_connection();
     QApplication app(argc, argv);
     if (::chdir(ASSETS_DIR) != 0)
         throw std::runtime_error("cannot enter " ASSETS_DIR);
