@@ -4,6 +4,7 @@
 #include "form1.h"
 #include "pictures_folder.h"
 #include "qt/runtime.h"
+#include "qt/x_drawing.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     if (!enter_pictures_folder(line.pictures, installed))
         return 2;
     choose_desktop();
+    forms::qt::draw_over_the_connection();
     // The options are the game's own: Qt is given none of them.
     int qt_argc = 1;
     // The window's X class and Wayland application ID tie it to the menu

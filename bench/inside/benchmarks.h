@@ -6,9 +6,10 @@
 
 namespace bench {
 
-// "move": one tick of the game, ten pictures loaded and the nine cells
-// repainted on the screen; "decode": the same ten files read and decoded
-// with nothing else.
+// "move": one tick of the game, ten pictures loaded and the cells whose
+// pixels changed repainted on the screen; "decode": the same ten files
+// read and decoded with nothing else; "round_trip": an X round trip, by
+// which a move is known to be on the screen.
 void register_move(GameWindow& game);
 
 // "click": a click on the cell that holds the Wuzzet to the end of the

@@ -16,8 +16,7 @@ void register_click(GameWindow& game)
         for (auto _ : state) {
             // Below the first level's score, whose box would stop the clicks.
             form.txt_score.set_text("0");
-            form.Timer1.tick();
-            game.until_on_screen(game.cells());
+            game.until_on_screen(game.tick());
             QWidget& cell = game.cell(form.target);
 
             const auto start = Clock::now();

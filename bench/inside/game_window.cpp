@@ -1,5 +1,7 @@
 #include "game_window.h"
 
+#include "decoded.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -45,6 +47,19 @@ void GameWindow::until_on_screen(const std::vector<QWidget*>& widgets)
     // A round trip: the server has handled every request before it, the
     // drawing of the repaint among them.
     std::free(xcb_get_input_focus_reply(x_, xcb_get_input_focus(x_), nullptr));
+}
+
+std::vector<QWidget*> GameWindow::tick()
+{
+    forms::Picture before[9];
+    for (int n = 1; n <= 9; ++n)
+        before[n - 1] = form_.cell(n).picture();
+    form_.Timer1.tick();
+    std::vector<QWidget*> changed;
+    for (int n = 1; n <= 9; ++n)
+        if (!forms::same_pixels(before[n - 1], form_.cell(n).picture()))
+            changed.push_back(cells_[n - 1]);
+    return changed;
 }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event)

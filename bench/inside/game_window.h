@@ -23,13 +23,16 @@ public:
     GameWindow();
 
     Form1& form() { return form_; }
-    // The widget of cell n, 1 to 9, and those of all nine.
+    // The widget of cell n, 1 to 9.
     QWidget& cell(int n) const { return *cells_[n - 1]; }
-    const std::vector<QWidget*>& cells() const { return cells_; }
 
     // Runs the events until each of `widgets` has been painted since the
     // call, then until the X server has drawn what was painted.
     void until_on_screen(const std::vector<QWidget*>& widgets);
+    // One tick of the game, and the cells whose pixels it changed: those
+    // that show its move once painted.  A cell given a picture of the
+    // pixels it shows is not painted again.
+    std::vector<QWidget*> tick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

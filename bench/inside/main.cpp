@@ -1,6 +1,7 @@
 // The in-process figures: one move beside decoding its pictures, a click to
 // the screen, and the timer's precision at three paces.
 #include "benchmarks.h"
+#include "qt/x_drawing.h"
 #include "row.h"
 #include "samples.h"
 #include "stats.h"
@@ -27,6 +28,12 @@ void print_move(const bench::Samples& s)
     bench::print({"one move: 10 loads, 9 cells on screen", bench::fixed(game * 1e6, 0) + " us",
                   bench::fixed(floor * 1e6, 0) + " us (decode)", bench::fixed(game / floor, 2), "ratio <= 1.5",
                   game / floor <= 1.5});
+    // The screen's part of the floor too: the round trip a move is seen
+    // on the screen by.
+    const double seen = floor + bench::median(s.seconds.at("round_trip"));
+    bench::print({"one move beside decoding and an X round trip", bench::fixed(game * 1e6, 0) + " us",
+                  bench::fixed(seen * 1e6, 0) + " us (decode + round trip)", bench::fixed(game / seen, 2),
+                  "ratio <= 1.5", game / seen <= 1.5});
     const double loads = bench::median(s.seconds.at("move_loads"));
     bench::print({"one move's 10 loads, before the painting", bench::fixed(loads * 1e6, 0) + " us",
                   bench::fixed(floor * 1e6, 0) + " us (decode)", bench::fixed(loads / floor, 2), "ratio <= 1.5",
@@ -73,6 +80,8 @@ void print_ticks(int pace, const bench::Ticks& t)
 
 int main(int argc, char** argv)
 try {
+    // As the game draws.
+    forms::qt::draw_over_the_connection();
     QApplication app(argc, argv);
     if (::chdir(ASSETS_DIR) != 0)
         throw std::runtime_error("cannot enter " ASSETS_DIR);

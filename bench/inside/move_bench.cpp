@@ -28,16 +28,21 @@ void register_move(GameWindow& game)
 {
     sampled(benchmark::RegisterBenchmark("move", [&game](benchmark::State& state) {
         for (auto _ : state) {
-            game.form().Timer1.tick();
-            game.until_on_screen(game.cells());
+            game.until_on_screen(game.tick());
         }
+    }));
+    // Nothing painted, the X round trip alone: what seeing to it that any
+    // move is on the screen costs beside the decoding.
+    sampled(benchmark::RegisterBenchmark("round_trip", [&game](benchmark::State& state) {
+        for (auto _ : state)
+            game.until_on_screen({});
     }));
     // Its loads alone, up to the painting: what the layer adds to decoding.
     sampled(benchmark::RegisterBenchmark("move_loads", [&game](benchmark::State& state) {
         for (auto _ : state) {
-            game.form().Timer1.tick();
+            const std::vector<QWidget*> changed = game.tick();
             state.PauseTiming();
-            game.until_on_screen(game.cells());
+            game.until_on_screen(changed);
             state.ResumeTiming();
         }
     }));
@@ -53,8 +58,7 @@ void register_move(GameWindow& game)
             const std::filesystem::path was = std::filesystem::current_path();
             std::filesystem::current_path(in);
             for (auto _ : state) {
-                game.form().Timer1.tick();
-                game.until_on_screen(game.cells());
+                game.until_on_screen(game.tick());
             }
             std::filesystem::current_path(was);
         }));

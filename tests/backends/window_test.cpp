@@ -2,8 +2,10 @@
 // and pictures, in the design's pixels at any scale.  The colours are the
 // desktop's: the design's system colours by index.
 #include "backend.h"
+#include "bmp_maker.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -202,6 +204,21 @@ TEST_F(WindowShot, PictureIsClippedAtTheCellAndNeverStretched)
     EXPECT_TRUE(all(shot, {64, 56, 20, 10}, blue));
     EXPECT_TRUE(all(shot, {84, 56, 20, 40}, face())) << "Button Face right of the picture";
     EXPECT_TRUE(all(shot, {64, 66, 20, 30}, face())) << "and below it";
+}
+
+// A cell shows every picture that changes a pixel of it, though it comes
+// from the same file at the same size as the one it shows: here its top
+// row alone, red, then blue, blue again, and red.
+TEST_F(WindowShot, ACellShowsEveryChangeOfItsPixels)
+{
+    auto& cell = form.get<forms::PictureBox>("Picture5");
+    for (const Rgb& top : {red, blue, blue, red}) {
+        write_file(file, make_bmp({}, 41, 41, std::uint32_t(top.r << 16 | top.g << 8 | top.b), 0xFF0000));
+        cell.set_picture(rt.load_picture(file));
+        const Shot shot = driver->shoot();
+        EXPECT_TRUE(all(shot, {64, 56, 40, 1}, top)) << top.r << " " << top.b;
+        EXPECT_TRUE(all(shot, {64, 57, 40, 39}, red));
+    }
 }
 
 // On a seam the right or the lower cell lies in front, so that a cell

@@ -15,6 +15,9 @@ QImage image_of(const Raster& raster)
 
 }  // namespace
 
-PictureImage::PictureImage(std::string file, const Raster& raster) : forms::Image(std::move(file)), image(image_of(raster)) {}
+PictureImage::PictureImage(std::string file, Raster raster)
+    : forms::Decoded(std::move(file), std::move(raster)), image(image_of(this->raster))
+{
+}
 
 }  // namespace forms::qt

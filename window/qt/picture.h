@@ -1,8 +1,7 @@
 // A picture the game loaded, as Qt draws it.
 #pragma once
 
-#include "bmp.h"
-#include "forms.h"
+#include "decoded.h"
 
 #include <QImage>
 
@@ -10,9 +9,9 @@
 
 namespace forms::qt {
 
-class PictureImage : public forms::Image {
+class PictureImage : public forms::Decoded {
 public:
-    PictureImage(std::string file, const Raster& raster);
+    PictureImage(std::string file, Raster raster);
     const QImage image;
 };
 

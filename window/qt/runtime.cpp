@@ -42,7 +42,7 @@ int Runtime::show_box(const std::string& prompt, Buttons buttons, bool fault)
 
 Picture Runtime::picture_of(std::string file, Raster raster)
 {
-    return std::make_shared<const PictureImage>(std::move(file), raster);
+    return std::make_shared<const PictureImage>(std::move(file), std::move(raster));
 }
 
 // Asked to play the pictures of a folder of the player's, the player needs
