@@ -49,6 +49,6 @@ cp -r "$builds/web/site" "$site"
 step "the sources: the tracked files of the commit"
 git -C "$source" archive --format=tar --prefix="mrwuzzet-$version/" HEAD | gzip -9n >"$dist/mrwuzzet-$version.tar.gz"
 
-(cd "$dist" && sha256sum -- * >SHA256SUMS)
+(cd "$dist" && sha256sum -- mrwuzzet[-_]* >SHA256SUMS)
 step "the release in $dist"
 cat "$dist/SHA256SUMS"
