@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 
 namespace forms {
 namespace {
@@ -54,9 +55,9 @@ struct Header {
     std::uint64_t stride() const { return (std::uint64_t(width) * bpp + 31) / 32 * 4; }
 };
 
-// A file of a cell's size is read whole at once; of a larger one, first
-// what the headers, the masks and the palette may take.
-constexpr std::size_t whole_bytes = 64 << 10, header_bytes = 14 + 124 + 12 + 256 * 4;
+// What the headers, the masks and the palette may take, read first of a
+// file too large to be read whole.
+constexpr std::size_t header_bytes = 14 + 124 + 12 + 256 * 4;
 
 // Every field is checked against the bytes the file really has before
 // anything is read by it: the `head` at hand, of a file of `size` bytes.
@@ -150,34 +151,68 @@ private:
     std::vector<std::uint32_t> colours_;
 };
 
+// One row of the corner, `width` pixels from `in` into `out`; chosen once
+// for the picture, not at each pixel, since a move decodes ten corners.
+using RowDecoder = void (*)(const unsigned char* in, std::uint32_t* out, std::size_t width, const Header& h,
+                            const Palette& palette);
+
+void row_24(const unsigned char* in, std::uint32_t* out, std::size_t width, const Header&, const Palette&)
+{
+    std::size_t x = 0;
+    // Blue, green, red and the next pixel's first byte, read as one word:
+    // the colour as it is kept, once the fourth byte is made opaque.  The
+    // last pixel is read alone, since its row may end the file.
+    if constexpr (std::endian::native == std::endian::little)
+        for (; x + 1 < width; ++x, in += 3) {
+            std::uint32_t word;
+            std::memcpy(&word, in, sizeof word);
+            out[x] = black | word;
+        }
+    for (; x < width; ++x, in += 3)
+        out[x] = opaque(in[2], in[1], in[0]);
+}
+
+template <unsigned bpp>
+void row_masked(const unsigned char* in, std::uint32_t* out, std::size_t width, const Header& h, const Palette&)
+{
+    const Channel red(h.masks[0]), green(h.masks[1]), blue(h.masks[2]);
+    for (std::size_t x = 0; x < width; ++x, in += bpp / 8) {
+        std::uint32_t p = in[0] | in[1] << 8;
+        if constexpr (bpp == 32)
+            p |= in[2] << 16 | std::uint32_t(in[3]) << 24;
+        out[x] = opaque(red(p), green(p), blue(p));
+    }
+}
+
+template <unsigned bpp>
+void row_indexed(const unsigned char* in, std::uint32_t* out, std::size_t width, const Header&, const Palette& palette)
+{
+    for (std::size_t x = 0; x < width; ++x) {
+        const std::size_t bit = x * bpp;
+        out[x] = palette[in[bit / 8] >> (8 - bpp - bit % 8) & ((1u << bpp) - 1)];
+    }
+}
+
+RowDecoder row_decoder(unsigned bpp)
+{
+    switch (bpp) {
+    case 24: return row_24;
+    case 16: return row_masked<16>;
+    case 32: return row_masked<32>;
+    case 8: return row_indexed<8>;
+    case 4: return row_indexed<4>;
+    default: return row_indexed<1>;
+    }
+}
+
 // `b` holds the corner's rows, `stride` bytes apart, from the first the
 // file stores.
 void decode_rows(Bytes b, std::size_t stride, const Header& h, const Palette& palette, Raster& r)
 {
-    const Channel red(h.masks[0]), green(h.masks[1]), blue(h.masks[2]);
-    const unsigned bpp = h.bpp;
-    for (int row = 0; row < r.height; ++row) {
-        const unsigned char* in = b.data() + std::size_t(h.height < 0 ? row : r.height - 1 - row) * stride;
-        std::uint32_t* out = &r.pixels[std::size_t(row) * r.width];
-        for (std::size_t x = 0; x < std::size_t(r.width); ++x) {
-            switch (bpp) {
-            case 24: out[x] = opaque(in[3 * x + 2], in[3 * x + 1], in[3 * x]); break;
-            case 16:
-            case 32: {
-                const unsigned char* q = &in[x * bpp / 8];
-                std::uint32_t p = q[0] | q[1] << 8;
-                if (bpp == 32)
-                    p |= q[2] << 16 | std::uint32_t(q[3]) << 24;
-                out[x] = opaque(red(p), green(p), blue(p));
-                break;
-            }
-            default: {
-                const std::size_t bit = x * bpp;
-                out[x] = palette[in[bit / 8] >> (8 - bpp - bit % 8) & ((1u << bpp) - 1)];
-            }
-            }
-        }
-    }
+    const RowDecoder decode = row_decoder(h.bpp);
+    for (int row = 0; row < r.height; ++row)
+        decode(b.data() + std::size_t(h.height < 0 ? row : r.height - 1 - row) * stride,
+               &r.pixels[std::size_t(row) * r.width], std::size_t(r.width), h, palette);
 }
 
 // Runs of one colour, and literal stretches, from the start of `b`; a
@@ -249,7 +284,7 @@ private:
 std::string decode_bmp(PictureBytes& file, Raster& raster, Corner corner)
 {
     const std::uint64_t size = file.size();
-    std::vector<unsigned char> head(std::size_t(size <= whole_bytes ? size : header_bytes));
+    std::vector<unsigned char> head(std::size_t(size <= whole_file_bytes ? size : header_bytes));
     if (std::string why = file.read(0, head); !why.empty())
         return why;
     Header h;
@@ -258,11 +293,13 @@ std::string decode_bmp(PictureBytes& file, Raster& raster, Corner corner)
     const Palette palette(head, h);
     Raster r{int(std::min<std::int64_t>(h.width, corner.width)),
              int(std::min<std::int64_t>(std::llabs(h.height), corner.height)), {}};
-    r.pixels.assign(std::size_t(r.width) * r.height, black);
+    const std::size_t pixels = std::size_t(r.width) * r.height;
 
     const bool whole = head.size() == size;
     std::vector<unsigned char> held;
     if (h.runs()) {
+        // What the runs pass over stays black.
+        r.pixels.assign(pixels, black);
         // Its rows cannot be found without reading those before them.
         if (!whole) {
             held.resize(std::size_t(size - h.offset));
@@ -273,6 +310,8 @@ std::string decode_bmp(PictureBytes& file, Raster& raster, Corner corner)
             !why.empty())
             return why;
     } else {
+        // Every pixel is decoded over.
+        r.pixels.resize(pixels);
         // The corner's rows are the file's last when its bottom row comes
         // first.
         const std::uint64_t from = h.offset + (h.height > 0 ? std::uint64_t(h.height - r.height) : 0) * h.stride();

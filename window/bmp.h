@@ -29,6 +29,10 @@ struct Corner {
     int width = std::numeric_limits<int>::max(), height = std::numeric_limits<int>::max();
 };
 
+// A file of a cell picture's size is read whole at once; of a larger one,
+// what its headers may take and then only the corner's part of each row.
+constexpr std::uint64_t whole_file_bytes = 64 << 10;
+
 // A picture file as the decoder reads it: its size, known without reading
 // it, and the bytes of any part of it, so that a large file is read only
 // where its corner lies.

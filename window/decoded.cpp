@@ -4,6 +4,8 @@ namespace forms {
 
 bool same_pixels(const Picture& a, const Picture& b)
 {
+    if (a == b)
+        return true;
     if (!a || !b)
         return !a && !b;
     auto* x = dynamic_cast<const Decoded*>(a.get());

@@ -16,9 +16,9 @@ public:
     const Raster raster;
 };
 
-// Both show nothing, or both are decoded pictures of the same size and
-// pixels.  A picture a backend did not derive from Decoded is never the
-// same as another: it is always painted.
+// Both show nothing, both are one picture, or both are decoded pictures of
+// the same size and pixels.  A picture a backend did not derive from
+// Decoded is the same as itself alone.
 bool same_pixels(const Picture& a, const Picture& b);
 
 }  // namespace forms

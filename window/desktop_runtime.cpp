@@ -1,6 +1,5 @@
 #include "desktop_runtime.h"
 
-#include "picture_file.h"
 #include "timer_rule.h"
 
 #include <algorithm>
@@ -23,7 +22,11 @@ Corner shown_by(const design::Design& d)
 
 }  // namespace
 
-DesktopRuntime::DesktopRuntime(const design::Design& design) : design_(design), corner_(shown_by(design)) {}
+DesktopRuntime::DesktopRuntime(const design::Design& design)
+    : design_(design),
+      loads_(shown_by(design), [this](std::string file, Raster raster) { return picture_of(std::move(file), std::move(raster)); })
+{
+}
 
 int DesktopRuntime::run(Form& form)
 {
@@ -52,11 +55,11 @@ int DesktopRuntime::msgbox(const std::string& prompt, Buttons buttons)
 
 Picture DesktopRuntime::load_picture(const std::string& file)
 {
-    Raster raster;
     std::string why;
-    if (!load_bmp(file, raster, why, corner_))
+    Picture picture = loads_.load(file, why);
+    if (!picture)
         error(why + picture_hint(file));
-    return picture_of(file, std::move(raster));
+    return picture;
 }
 
 void DesktopRuntime::randomize() { generator_.reseed(clock_micros()); }

@@ -8,6 +8,7 @@
 #include "design.h"
 #include "forms.h"
 #include "generator.h"
+#include "picture_loads.h"
 
 #include <vector>
 
@@ -35,8 +36,8 @@ public:
     // Said on standard error and in a box; then the program ends, status 1.
     [[noreturn]] void error(const std::string& message) final;
     // Read anew from the working folder, no more of it than a picture box
-    // shows; a picture that cannot be read is a run-time error naming the
-    // file.
+    // shows (picture_loads.h); a picture that cannot be read is a run-time
+    // error naming the file.
     Picture load_picture(const std::string& file) final;
 
     // While a box is open: the game's procedures are not written to be
@@ -70,7 +71,7 @@ protected:
 
 private:
     const design::Design& design_;
-    const Corner corner_;  // the most of a picture that a picture box shows
+    PictureLoads loads_;
     Generator generator_;
     int boxes_open_ = 0;
     std::vector<TimerPeer*> timers_;

@@ -4,25 +4,31 @@
 
 #include <chrono>
 #include <cstdint>
-#include <random>
 
 namespace forms {
 
+// A 64-bit counter stirred at each step, so that seeds a microsecond apart
+// start far apart, and a reseed costs nothing beside the move it picks:
+// the tick reseeds before each of its draws.
 class Generator {
 public:
     // `micros` is the time of day in microseconds, so that two reseeds a
     // tick apart start from different states.
-    void reseed(std::uint64_t micros)
-    {
-        std::seed_seq seq{std::uint32_t(micros), std::uint32_t(micros >> 32)};
-        engine_.seed(seq);
-    }
+    void reseed(std::uint64_t micros) { state_ = micros; }
 
     // 0 <= r < 1 strictly: 24 random bits over 2^24, exact in a float.
-    float draw() { return float(engine_() >> 8) / 16777216.0f; }
+    float draw() { return float(next() >> 40) / 16777216.0f; }
 
 private:
-    std::mt19937 engine_;
+    std::uint64_t next()
+    {
+        std::uint64_t z = state_ += 0x9E3779B97F4A7C15;
+        z = (z ^ z >> 30) * 0xBF58476D1CE4E5B9;
+        z = (z ^ z >> 27) * 0x94D049BB133111EB;
+        return z ^ z >> 31;
+    }
+
+    std::uint64_t state_ = 0;
 };
 
 // The clock, in microseconds: what the generator is reseeded from.

@@ -21,8 +21,13 @@ bool load_bmp(const std::string& file, Raster& raster, std::string& error, Corne
         why = decode_bmp(*opened, raster, corner);
     if (why.empty())
         return true;
-    error = "Cannot load the picture \"" + file + "\" from the folder " + picture_folder(file) + ": " + why + ".";
+    error = cannot_load(file, why);
     return false;
+}
+
+std::string cannot_load(const std::string& file, const std::string& why)
+{
+    return "Cannot load the picture \"" + file + "\" from the folder " + picture_folder(file) + ": " + why + ".";
 }
 
 }  // namespace forms

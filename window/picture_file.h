@@ -45,6 +45,10 @@ inline constexpr const char* unfetched = "it could not be fetched";
 std::string picture_folder(const std::string& file);
 std::unique_ptr<PictureBytes> open_picture_file(const std::string& file, std::string& why);
 
+// The sentence that tells the player that `file` could not be loaded, and
+// `why`.
+std::string cannot_load(const std::string& file, const std::string& why);
+
 // Reads `file`, relative to the working directory, as a BMP picture, no
 // more of it than `corner`.  On failure returns false and puts into
 // `error` the sentence for the player.

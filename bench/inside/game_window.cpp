@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 namespace bench {
 
@@ -45,8 +46,18 @@ void GameWindow::until_on_screen(const std::vector<QWidget*>& widgets)
         QCoreApplication::processEvents();
     }
     // A round trip: the server has handled every request before it, the
-    // drawing of the repaint among them.
-    std::free(xcb_get_input_focus_reply(x_, xcb_get_input_focus(x_), nullptr));
+    // drawing of the repaint among them.  Its reply is watched for rather
+    // than slept on, so that the figure holds when the server answered,
+    // not when the machine got round to waking this thread.
+    const unsigned request = xcb_get_input_focus(x_).sequence;
+    xcb_flush(x_);
+    void* reply = nullptr;
+    xcb_generic_error_t* error = nullptr;
+    while (!xcb_poll_for_reply(x_, request, &reply, &error))
+        if (Clock::now() > deadline)
+            throw std::runtime_error("the X server never answered");
+    std::free(reply);
+    std::free(error);
 }
 
 std::vector<QWidget*> GameWindow::tick()

@@ -44,20 +44,29 @@ std::string literally(const std::string& text)
 
 }  // namespace
 
+// Each rewrite shows from the next load, even one that keeps the size and
+// header and changes only the top row, and a return to the first bytes.
 TEST_F(PictureFolder, EveryLoadReadsTheFileAnew)
 {
-    write_file("wuzzet.bmp", plain_bmp(41, 41, 0xFF0000));
-    const forms::Picture first = rt.load_picture("wuzzet.bmp");
-    write_file("wuzzet.bmp", plain_bmp(20, 10, 0x0000FF));
-    const forms::Picture second = rt.load_picture("wuzzet.bmp");
-
-    EXPECT_EQ(first->file, "wuzzet.bmp");
-    EXPECT_EQ(second->file, "wuzzet.bmp");
-    EXPECT_EQ(driver->painted(*first).width, 41);
-    EXPECT_EQ(driver->painted(*first).pixels.back(), opaque | 0xFF0000);
-    EXPECT_EQ(driver->painted(*second).width, 20);
-    EXPECT_EQ(driver->painted(*second).height, 10);
-    EXPECT_EQ(driver->painted(*second).pixels.front(), opaque | 0x0000FF);
+    struct Rewrite {
+        Bytes bytes;
+        int width, height;
+        std::uint32_t top_left, bottom_right;
+    };
+    const Rewrite rewrites[] = {{plain_bmp(41, 41, 0xFF0000), 41, 41, 0xFF0000, 0xFF0000},
+                                {make_bmp({}, 41, 41, 0x0000FF, 0xFF0000), 41, 41, 0x0000FF, 0xFF0000},
+                                {plain_bmp(20, 10, 0x0000FF), 20, 10, 0x0000FF, 0x0000FF},
+                                {plain_bmp(41, 41, 0xFF0000), 41, 41, 0xFF0000, 0xFF0000}};
+    for (const Rewrite& r : rewrites) {
+        write_file("wuzzet.bmp", r.bytes);
+        const forms::Picture loaded = rt.load_picture("wuzzet.bmp");
+        EXPECT_EQ(loaded->file, "wuzzet.bmp");
+        const Painted shown = driver->painted(*loaded);
+        EXPECT_EQ(shown.width, r.width);
+        EXPECT_EQ(shown.height, r.height);
+        EXPECT_EQ(shown.pixels.front(), opaque | r.top_left) << "rewrite " << &r - rewrites;
+        EXPECT_EQ(shown.pixels.back(), opaque | r.bottom_right) << "rewrite " << &r - rewrites;
+    }
 }
 
 TEST_F(PictureFolder, NameIsLookedUpInTheWorkingDirectory)
@@ -158,6 +167,22 @@ INSTANTIATE_TEST_SUITE_P(
 #endif
         ),
     [](const testing::TestParamInfo<Failure>& i) { return std::string(i.param.test); });
+
+// The picture of its last good load is not what the file holds now.
+TEST_F(PictureFolder, AFileGoneBadAfterAGoodLoadIsAnError)
+{
+    Bytes good = plain_bmp(41, 41, 0xFFFFFF);
+    write_file("wuzzet.bmp", good);
+    rt.load_picture("wuzzet.bmp");
+    good.resize(good.size() / 2);
+    write_file("wuzzet.bmp", good);
+    EXPECT_EXIT(
+        {
+            describe_and_close_next_box();
+            rt.load_picture("wuzzet.bmp");
+        },
+        testing::ExitedWithCode(1), literally("\"wuzzet.bmp\"") + ".*" + literally("the file is cut short."));
+}
 
 #ifdef __linux__
 // Opening a FIFO waits for a writer, opening a device may move it: such a

@@ -1,4 +1,5 @@
-// The draws stay in [0, 1), and reseeds a microsecond apart part ways.
+// The draws stay in [0, 1), reseeds a microsecond apart part ways, and the
+// cell a tick picks is as likely any of the nine.
 #include "generator.h"
 #include "stub_desktop.h"
 
@@ -38,6 +39,27 @@ TEST(Generator, ReseedsAMicrosecondApartDiffer)
     const std::uint64_t now = forms::clock_micros();
     for (std::uint64_t t = now; t < now + 1000; ++t)
         ASSERT_NE(first_draws(g, t), first_draws(g, t + 1)) << t;
+}
+
+// The tick reseeds from the clock before its one draw, so the cells that
+// seeds a microsecond apart pick must spread evenly, not in runs.
+TEST(Generator, FirstDrawsOfSeedsInARowPickEveryCellAlike)
+{
+    forms::Generator g;
+    constexpr int seeds = 90'000;
+    const std::uint64_t now = forms::clock_micros();
+    std::array<int, 9> picked{};
+    int same_as_before = 0, before = -1;
+    for (std::uint64_t t = now; t < now + seeds; ++t) {
+        g.reseed(t);
+        const int cell = int(g.draw() * 9);
+        ++picked[cell];
+        same_as_before += cell == before;
+        before = cell;
+    }
+    for (int n : picked)
+        EXPECT_NEAR(n, seeds / 9, seeds / 90) << "one cell is picked far more or less often than 1 in 9";
+    EXPECT_NEAR(same_as_before, seeds / 9, seeds / 90) << "seeds in a row pick the same cell in runs";
 }
 
 TEST(Generator, RuntimeReseedsFromTheClock)

@@ -70,6 +70,8 @@ TEST_P(PictureChange, IsPaintedUnlessThePixelsStayTheSame)
 }
 
 const std::vector<std::uint32_t> red{0xFFFF0000, 0xFFFF0000}, blue{0xFFFF0000, 0xFF0000FF};
+// What a load of unchanged bytes gives again.
+const forms::Picture kept = undecoded("nowuzzet.bmp");
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, PictureChange,
@@ -80,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Change{"same_pixels_other_shape", decoded(2, 1, red), decoded(1, 2, red), true},
                     Change{"shown_to_none", decoded(2, 1, red), nullptr, true},
                     Change{"none_to_shown", nullptr, decoded(2, 1, red), true},
-                    Change{"same_file_without_its_pixels", undecoded("wuzzet.bmp"), undecoded("wuzzet.bmp"), true}),
+                    Change{"same_file_without_its_pixels", undecoded("wuzzet.bmp"), undecoded("wuzzet.bmp"), true},
+                    Change{"the_very_picture_again", kept, kept, false}),
     [](const testing::TestParamInfo<Change>& info) { return std::string(info.param.what); });
 
 // Held to the picture on screen, not to the last one told: a run of

@@ -153,8 +153,7 @@ protected:
     {
         if (p != Property::picture)
             return;
-        auto* picture = dynamic_cast<const PictureImage*>(control_.picture().get());
-        widget_->show_picture(picture ? picture->image : QImage());
+        widget_->show_picture(std::dynamic_pointer_cast<const PictureImage>(control_.picture()));
     }
 };
 

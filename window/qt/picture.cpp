@@ -1,16 +1,14 @@
 #include "picture.h"
 
-#include <cstring>
-
 namespace forms::qt {
 namespace {
 
-// Opaque 32-bit pixels, rows without padding: the decoded picture as it is.
+// Opaque 32-bit pixels, rows without padding: the decoded picture as it
+// is, drawn from the picture's own pixels, which live as long as it.
 QImage image_of(const Raster& raster)
 {
-    QImage image(raster.width, raster.height, QImage::Format_RGB32);
-    std::memcpy(image.bits(), raster.pixels.data(), raster.pixels.size() * sizeof raster.pixels[0]);
-    return image;
+    return QImage(reinterpret_cast<const uchar*>(raster.pixels.data()), raster.width, raster.height,
+                  qsizetype(raster.width) * sizeof raster.pixels[0], QImage::Format_RGB32);
 }
 
 }  // namespace

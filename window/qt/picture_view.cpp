@@ -6,9 +6,9 @@
 
 namespace forms::qt {
 
-void PictureView::show_picture(const QImage& image)
+void PictureView::show_picture(std::shared_ptr<const PictureImage> picture)
 {
-    image_ = image;
+    picture_ = std::move(picture);
     update();
 }
 
@@ -18,11 +18,14 @@ void PictureView::show_picture(const QImage& image)
 // columns and rows all alike.
 void PictureView::paintEvent(QPaintEvent*)
 {
+    if (!picture_)
+        return;
     QPainter p(this);
     const qreal scale = devicePixelRatioF();
     p.setRenderHint(QPainter::SmoothPixmapTransform, scale != std::floor(scale));
-    const QRect shown = image_.rect() & rect();
-    p.drawImage(shown, image_, shown);
+    const QImage& image = picture_->image;
+    const QRect shown = image.rect() & rect();
+    p.drawImage(shown, image, shown);
 }
 
 }  // namespace forms::qt

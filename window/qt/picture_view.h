@@ -4,21 +4,23 @@
 #pragma once
 
 #include "click_area.h"
+#include "picture.h"
 
-#include <QImage>
+#include <memory>
 
 namespace forms::qt {
 
 class PictureView : public ClickArea {
 public:
     using ClickArea::ClickArea;
-    void show_picture(const QImage& image);
+    // Kept whole: its image is drawn from its own pixels.  Null shows none.
+    void show_picture(std::shared_ptr<const PictureImage> picture);
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QImage image_;
+    std::shared_ptr<const PictureImage> picture_;
 };
 
 }  // namespace forms::qt

@@ -1,8 +1,7 @@
 // A picture the game loaded, as the page's canvas draws it.
 #pragma once
 
-#include "bmp.h"
-#include "forms.h"
+#include "decoded.h"
 
 #include <cstdint>
 #include <string>
@@ -10,10 +9,9 @@
 
 namespace forms::web {
 
-class PictureData : public forms::Image {
+class PictureData : public forms::Decoded {
 public:
     PictureData(std::string file, Raster raster);
-    const int width, height;
     // A pixel a word, top row first, its bytes in memory red, green, blue
     // and alpha, as the canvas's image data holds them.
     const std::vector<std::uint32_t> rgba;

@@ -139,7 +139,7 @@ private:
             return;
         auto* data = dynamic_cast<const PictureData*>(box->picture().get());
         if (data)
-            page::picture(id_, reinterpret_cast<const std::uint8_t*>(data->rgba.data()), data->width, data->height);
+            page::picture(id_, reinterpret_cast<const std::uint8_t*>(data->rgba.data()), data->raster.width, data->raster.height);
         else if (pictured_)
             page::picture(id_, nullptr, 0, 0);
         pictured_ = data;

@@ -22,9 +22,9 @@ BITMAPINFO plain(int width, int height)
 }  // namespace
 
 // The decoded pixels, 0xFFRRGGBB, are already the bytes blue, green, red
-// and a fourth that GDI leaves alone.
+// and a fourth that GDI leaves alone: they are drawn as they are.
 Dib::Dib(std::string file, Raster raster)
-    : forms::Image(std::move(file)), info_(plain(raster.width, raster.height)), bits_(std::move(raster.pixels))
+    : forms::Decoded(std::move(file), std::move(raster)), info_(plain(this->raster.width, this->raster.height))
 {
 }
 
@@ -45,7 +45,7 @@ void Dib::draw(HDC dc, const RECT& box, int dpi) const
     // The source rectangle's top counts up from the picture's bottom row,
     // top-down picture or not: its top rows are those above height - shown.
     StretchDIBits(dc, box.left, box.top, shown_w * dpi / 96, shown_h * dpi / 96, 0, height() - shown_h, shown_w,
-                  shown_h, bits_.data(), &info_, DIB_RGB_COLORS, SRCCOPY);
+                  shown_h, raster.pixels.data(), &info_, DIB_RGB_COLORS, SRCCOPY);
 }
 
 }  // namespace forms::win32

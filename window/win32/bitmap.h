@@ -3,22 +3,19 @@
 // of the picture to a pixel of the design.
 #pragma once
 
-#include "bmp.h"
-#include "forms.h"
+#include "decoded.h"
 
 #include <windows.h>
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 namespace forms::win32 {
 
-class Dib : public forms::Image {
+class Dib : public forms::Decoded {
 public:
     Dib(std::string file, Raster raster);
-    int width() const { return int(info_.bmiHeader.biWidth); }
-    int height() const { return int(-info_.bmiHeader.biHeight); }
+    int width() const { return raster.width; }
+    int height() const { return raster.height; }
 
     // With its top-left corner at the box's, clipped at the box, scaled
     // with the window: one picture pixel to one pixel at 96 dpi.
@@ -26,7 +23,6 @@ public:
 
 private:
     BITMAPINFO info_;
-    std::vector<std::uint32_t> bits_;
 };
 
 }  // namespace forms::win32

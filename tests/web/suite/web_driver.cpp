@@ -202,7 +202,7 @@ Shot WebDriver::shoot()
 Painted WebDriver::painted(const forms::Image& picture)
 {
     const auto& data = dynamic_cast<const forms::web::PictureData&>(picture);
-    Painted p{data.width, data.height, {}};
+    Painted p{data.raster.width, data.raster.height, {}};
     // Each word's bytes are red, green, blue and alpha.
     for (std::uint32_t w : data.rgba)
         p.pixels.push_back((w & 0xFF000000) | (w & 0xFF) << 16 | (w & 0xFF00) | (w >> 16 & 0xFF));

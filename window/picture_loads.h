@@ -1,0 +1,43 @@
+// The game's picture loads, the same on every backend.  Each load reads
+// its file anew, so that a picture replaced during a game shows from its
+// next load on; but a file of a cell picture's size that holds the very
+// bytes it held at the last load of its name gives the picture made then,
+// not decoded nor made for the toolkit again: a move loads the empty
+// cell's picture nine times.
+#pragma once
+
+#include "bmp.h"
+#include "forms.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace forms {
+
+class PictureLoads {
+public:
+    // What a backend makes of a decoded raster for its toolkit.
+    using Make = std::function<Picture(std::string file, Raster raster)>;
+
+    // No more of a picture than `corner` is decoded.
+    PictureLoads(Corner corner, Make make) : corner_(corner), make_(std::move(make)) {}
+
+    // `file`, relative to the working directory; or null, and the
+    // sentence for the player in `error`.
+    Picture load(const std::string& file, std::string& error);
+
+private:
+    Picture made(const std::string& file, PictureBytes& opened, std::string& why);
+
+    struct Last {
+        std::vector<unsigned char> bytes;
+        Picture picture;
+    };
+    const Corner corner_;
+    const Make make_;
+    std::map<std::string, Last> last_;  // by file name, of the files read whole
+};
+
+}  // namespace forms
