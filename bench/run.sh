@@ -36,6 +36,8 @@ if [ -n "${2:-}" ]; then
   run "$bin/idle_bench" "${wine_programs[@]}"
   (cd "$(dirname "$0")/../assets" && run wine "$win32/bench/wine/tick_bench.exe")
   (cd "$(dirname "$0")/../assets" && run wine "$win32/bench/wine/move_bench.exe")
+  # The same moves as a tracer outside the programs sees their reads.
+  run "$(dirname "$0")/outside/traced_moves.sh" "$(cd "$1" && pwd)/mrwuzzet" "$win32"
 fi
 
 # The page's, in headless Chromium, Lighthouse's run among them, from the

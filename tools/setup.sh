@@ -28,7 +28,7 @@ case "${1:-}" in
         desktop-file-utils appstream dpkg-dev file fontconfig lintian zip unzip
         locales
       ) ;;
-  bench) packages=(libbenchmark-dev libxdamage-dev) ;;
+  bench) packages=(libbenchmark-dev libxdamage-dev strace) ;;
   fuzz) packages=(clang libclang-rt-14-dev) ;;
   win32) architecture=i386
          packages=(
