@@ -23,8 +23,9 @@ Corner shown_by(const design::Design& d)
 }  // namespace
 
 DesktopRuntime::DesktopRuntime(const design::Design& design)
-    : design_(design),
-      loads_(shown_by(design), [this](std::string file, Raster raster) { return picture_of(std::move(file), std::move(raster)); })
+    : design_(design), loads_(shown_by(design), [this](std::string file, Raster raster) {
+          return picture_of(std::move(file), std::move(raster));
+      })
 {
 }
 
