@@ -31,9 +31,12 @@ grep -q '>PerMonitorV2, PerMonitor, System<' <<<"$manifest" || fail "the manifes
 [ "$(grep -c '<supportedOS Id=' <<<"$manifest")" -eq 4 ] || fail "the manifest does not name Windows 7 to 11"
 
 step "the program's and the setup's first icons: every size the shell shows, in 32-bit colour"
+icons=$(mktemp)
+trap 'rm -f "$icons"' EXIT
 for file in "$exe" "$SETUP"; do
-  sizes=$(wrestool -x --type=14 "$file" 2>/dev/null | icotool -l - 2>/dev/null |
-          sed -n 's/.*--width=\([0-9]*\) --height=\1 --bit-depth=32 .*/\1/p' | sort -n | tr '\n' ' ')
+  # Through a file: icotool reading a pipe lost the icon on a loaded machine.
+  wrestool -x --type=14 "$file" >"$icons" || fail "no icon in $(basename "$file")"
+  sizes=$(icotool -l "$icons" | sed -n 's/.*--width=\([0-9]*\) --height=\1 --bit-depth=32 .*/\1/p' | sort -n | tr '\n' ' ')
   [ "$sizes" = "16 20 24 32 40 48 64 256 " ] || fail "$(basename "$file")'s first icon holds 32-bit sizes: $sizes"
 done
 echo "icons: 16 to 256 px in 32-bit colour in the program and the setup"
