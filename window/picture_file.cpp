@@ -14,17 +14,6 @@ std::string refusal(const FileFacts& facts)
     return {};
 }
 
-bool load_bmp(const std::string& file, Raster& raster, std::string& error, Corner corner)
-{
-    std::string why;
-    if (const auto opened = open_picture_file(file, why))
-        why = decode_bmp(*opened, raster, corner);
-    if (why.empty())
-        return true;
-    error = cannot_load(file, why);
-    return false;
-}
-
 std::string cannot_load(const std::string& file, const std::string& why)
 {
     return "Cannot load the picture \"" + file + "\" from the folder " + picture_folder(file) + ": " + why + ".";

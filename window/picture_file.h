@@ -49,9 +49,4 @@ std::unique_ptr<PictureBytes> open_picture_file(const std::string& file, std::st
 // `why`.
 std::string cannot_load(const std::string& file, const std::string& why);
 
-// Reads `file`, relative to the working directory, as a BMP picture, no
-// more of it than `corner`.  On failure returns false and puts into
-// `error` the sentence for the player.
-bool load_bmp(const std::string& file, Raster& raster, std::string& error, Corner corner = {});
-
 }  // namespace forms

@@ -2,6 +2,8 @@
 
 #include "picture_file.h"
 
+#include <memory>
+
 namespace forms {
 
 Picture PictureLoads::load(const std::string& file, std::string& error)
@@ -33,6 +35,15 @@ Picture PictureLoads::made(const std::string& file, PictureBytes& opened, std::s
         return nullptr;
     last = {std::move(bytes), make_(file, std::move(raster))};
     return last.picture;
+}
+
+bool load_bmp(const std::string& file, Raster& raster, std::string& error, Corner corner)
+{
+    PictureLoads once(corner, [&raster](std::string name, Raster decoded) {
+        raster = std::move(decoded);
+        return std::make_shared<const Image>(std::move(name));
+    });
+    return once.load(file, error) != nullptr;
 }
 
 }  // namespace forms

@@ -40,4 +40,8 @@ private:
     std::map<std::string, Last> last_;  // by file name, of the files read whole
 };
 
+// One load as the game makes it, of its raster alone, with no toolkit: on
+// failure returns false and puts into `error` the sentence for the player.
+bool load_bmp(const std::string& file, Raster& raster, std::string& error, Corner corner = {});
+
 }  // namespace forms

@@ -8,6 +8,7 @@
 #include "counter.h"
 #include "form1.h"
 #include "limit_pictures.h"
+#include "move_files.h"
 #include "row.h"
 #include "stats.h"
 #include "win32/runtime.h"
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,11 +27,6 @@ namespace {
 const auto now_ms = forms::win32::counter_ms;
 
 constexpr int samples = 40;
-
-// What one move loads: every cell emptied, then the Wuzzet in one.
-constexpr const wchar_t* move_pictures[] = {L"nowuzzet.bmp", L"nowuzzet.bmp", L"nowuzzet.bmp", L"nowuzzet.bmp",
-                                            L"nowuzzet.bmp", L"nowuzzet.bmp", L"nowuzzet.bmp", L"nowuzzet.bmp",
-                                            L"nowuzzet.bmp", L"wuzzet.bmp"};
 
 // Runs the messages until none of `cells` has anything left to paint.
 void until_painted(const std::vector<HWND>& cells)
@@ -87,11 +84,8 @@ public:
     {
         for (int i = 0; i < 10; ++i) {
             std::vector<unsigned char>& into = files_[i < 9 ? i : wuzzet];
-            HANDLE f = CreateFileW(move_pictures[i], GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-            into.resize(GetFileSize(f, nullptr));
-            DWORD n = 0;
-            ReadFile(f, into.data(), DWORD(into.size()), &n, nullptr);
-            CloseHandle(f);
+            if (!bench::read_whole(bench::move_pictures[i], into))
+                throw std::runtime_error("the bare window cannot open its pictures");
         }
         for (HWND cell : cells_)
             InvalidateRect(cell, nullptr, FALSE);

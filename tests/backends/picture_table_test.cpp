@@ -4,7 +4,7 @@
 #include "bmp_maker.h"
 #include "picture_folder.h"
 
-#include "picture_file.h"
+#include "picture_loads.h"
 
 #include <algorithm>
 #include <functional>

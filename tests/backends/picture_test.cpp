@@ -5,7 +5,7 @@
 #include "limit_pictures.h"
 #include "picture_folder.h"
 
-#include "picture_file.h"
+#include "picture_loads.h"
 
 #include <cctype>
 #include <functional>

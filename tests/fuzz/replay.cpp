@@ -2,7 +2,7 @@
 // target's checks on each file's bytes, and the program's own load of the
 // file, a cell's corner of it, which must agree with them.
 #include "bmp.h"
-#include "picture_file.h"
+#include "picture_loads.h"
 
 #include <algorithm>
 #include <cstdio>
