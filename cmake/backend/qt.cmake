@@ -24,6 +24,7 @@ if(BUILD_TESTING)
   include(GoogleTest)
   add_subdirectory(tests)
   add_subdirectory(tests/install)
+  add_subdirectory(tools/tests)
   # The art, beside the program that draws it.
   add_subdirectory(assets/draw/tests ${PROJECT_BINARY_DIR}/tests/art)
   add_subdirectory(tests/qt)

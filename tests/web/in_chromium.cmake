@@ -3,18 +3,18 @@
 # page's own keys, touch, density and timer, a phone's screens, its
 # policy, the web's audits (axe-core, Lighthouse), and the conformance
 # suite.
-# Skipped where emscripten or Chromium cannot be installed.  One at a time:
+# `make test SKIP=web` leaves them out (SKIP=firefox the second engine's).  One at a time:
 # their pace is the test's, and a loaded machine would miss the Wuzzet.
 function(add_web_test name)
   add_test(NAME ${name} COMMAND ${CMAKE_CURRENT_LIST_DIR}/run.sh ${ARGN})
-  set_tests_properties(${name} PROPERTIES LABELS web TIMEOUT 900 SKIP_RETURN_CODE 77 RESOURCE_LOCK browser)
+  set_tests_properties(${name} PROPERTIES LABELS web TIMEOUT 900 RESOURCE_LOCK browser)
 endfunction()
 add_web_test(web_spine spine)
 add_web_test(web_play play)
 # The same two in a second engine.
 foreach(scenario spine play)
   add_web_test(web_${scenario}_firefox ${scenario})
-  set_tests_properties(web_${scenario}_firefox PROPERTIES ENVIRONMENT BROWSER=firefox)
+  set_tests_properties(web_${scenario}_firefox PROPERTIES ENVIRONMENT BROWSER=firefox LABELS "web;firefox")
 endforeach()
 add_web_test(web_input input)
 add_web_test(web_timer timer)

@@ -3,38 +3,17 @@
 #   run.sh SCENARIO [ARGS...]    tests/web/SCENARIO.js on build-web/site/
 #   run.sh bench/web/bench       the page's benchmarks, for make bench
 #   BROWSER=firefox run.sh ...   the same in Firefox ESR
-# Installs emscripten, Chromium and node and builds build-web/ first where
-# needed, and the test's own node packages from the lockfile.  Exits 77,
-# which ctest counts as skipped, where they cannot be installed.
+# Builds build-web/ first where needed; fails where emscripten, the
+# browser, node or the tests' node packages are not set up.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../cross_build.sh"
 build=$root/build-web
 # One build at a time, however many of these ctest starts.
-cross_build web web "$build" "emscripten, Chromium and node"
-npm=$build/npm
-if [ ! -d "$npm/node_modules" ] || ! cmp -s "$here/package-lock.json" "$npm/package-lock.json"; then
-  rm -rf "$npm"
-  mkdir -p "$npm"
-  cp "$here/package.json" "$here/package-lock.json" "$npm/"
-  if ! (cd "$npm" && npm ci --no-audit --no-fund --loglevel=error); then
-    rm -rf "$npm"
-    echo "SKIPPED: the tests' node packages (puppeteer-core, axe-core, lighthouse) cannot be installed from the npm registry"
-    exit 77
-  fi
-fi
+cross_build web web-tree "$build"
 exec 8>&-
-# Firefox ESR where BROWSER is firefox: Debian's, which other systems may lack.
-# Skipped where it cannot be installed, as cross_build tells it (status 1).
-if [ "${BROWSER:-}" = firefox ]; then
-  status=0
-  "$root/tools/setup.sh" firefox || status=$?
-  if [ "$status" -eq 1 ]; then
-    echo "SKIPPED: Firefox ESR (Debian's firefox-esr) cannot be installed on this machine"
-    exit 77
-  fi
-  [ "$status" -eq 0 ] || exit "$status"
-fi
+[ -z "${BROWSER:-}" ] || require_parts "$BROWSER" || exit 1
+npm=$node_packages
 
 export SITE=$build/site BENCH_SITE=$build/bench-site SUITE_SITE=$build/suite-site PICTURES=$root/assets NODE_PATH=$npm/node_modules
 script=$here/$1.js

@@ -9,15 +9,14 @@
 #   run.sh density DPI         the density scenario, in a prefix of its own
 #                              whose desktop has DPI dots per inch, on a
 #                              screen as dense; screenshot FILE DPI too
-# Installs Wine and the cross compiler and builds build-win32/ first where
-# needed.  Exits 77, which ctest counts as skipped, where they cannot be
-# installed.
+# Builds build-win32/ first where needed; fails where Wine and the cross
+# compiler are not set up.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../cross_build.sh"
 build=$root/build-win32
 # One build and one Wine at a time, however many of these ctest starts.
-cross_build win32 win32 "$build" "Wine and the i686 mingw-w64 compiler"
+cross_build win32 win32-tree "$build"
 
 export WINEPREFIX=$build/wine
 case $1 in density | unit) dpi=${2:-96} ;; screenshot) dpi=${3:-96} ;; *) dpi=96 ;; esac

@@ -1,10 +1,10 @@
 # In the Linux build: the Windows program under Wine, cross-compiled into
 # build-win32/ on the way, in the real-window scenarios the Linux program
-# plays; and the cross build's own tests.  Skipped where Wine cannot be
-# installed.  One at a time: they share the build and the Wine prefix.
+# plays; and the cross build's own tests.  `make test SKIP=wine` leaves
+# them out.  One at a time: they share the build and the Wine prefix.
 function(add_wine_test name)
   add_test(NAME ${name} COMMAND ${CMAKE_CURRENT_LIST_DIR}/run.sh ${ARGN})
-  set_tests_properties(${name} PROPERTIES LABELS wine TIMEOUT 1800 SKIP_RETURN_CODE 77 RESOURCE_LOCK "wine;display")
+  set_tests_properties(${name} PROPERTIES LABELS wine TIMEOUT 1800 RESOURCE_LOCK "wine;display")
 endfunction()
 add_wine_test(wine_unit unit)
 # The window's change of dpi on a desktop of 192 too: back at 192, it is

@@ -6,7 +6,7 @@
 # middle, the globe's, opaque in each.
 #   web_icons.sh ASSETS
 set -euo pipefail
-command -v convert >/dev/null || { echo "SKIPPED: ImageMagick's convert is not installed"; exit 77; }
+command -v convert >/dev/null || { echo "ImageMagick's convert is not installed; make test sets it up first"; exit 1; }
 status=0
 while read -r name want; do
   got=$(convert -regard-warnings "$1/web/$name" -format '%w %[opaque] %[pixel:p{0,0}] %[fx:p{w/2,h/2}.a]' info:) ||
