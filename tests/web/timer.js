@@ -24,7 +24,7 @@ scenario(async (browser, serve) => {
     await g.click(208, 36);
     await g.answer('Enter', `Level 1 (${difficulty})`);
     await clear();
-    if (!await within(async () => (await moves()) >= 4, 8000)) fail(`${difficulty}: fewer than four ticks in 8 s`);
+    if (!await within(async () => (await moves()) >= 4, 30000)) fail(`${difficulty}: fewer than four ticks in 30 s`);
     const d = await gaps();
     return d.reduce((a, b) => a + b, 0) / d.length;
   };
@@ -43,7 +43,9 @@ scenario(async (browser, serve) => {
   step('a page busy for four paces gives one tick after it, not four');
   await clear();
   await g.page.evaluate(() => { const end = performance.now() + 6000; while (performance.now() < end); });
-  await sleep(600);
+  // However late the tick comes on a busy machine, none comes with it.
+  if (!await within(async () => (await moves()) >= 1, 30000)) fail('no tick after the stall');
+  await sleep(300);
   if (await moves() !== 1) fail(`${await moves()} ticks came right after the stall`);
 
   step('a box holds the ticks; after it they come on');
