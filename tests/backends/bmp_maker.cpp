@@ -186,7 +186,8 @@ std::uint32_t patterned_colour(const BmpForm& f, int x, int y)
         const int k = n % 7 + 1;
         return (k & 4 ? 0xFF0000u : 0) | (k & 2 ? 0x00FF00u : 0) | (k & 1 ? 0x0000FFu : 0);
     }
-    return std::uint32_t(x * 5 & 0xFF) << 16 | std::uint32_t(y * 7 & 0xFF) << 8 | std::uint32_t((x + y) & 0xFF);
+    // An odd factor: numbers apart give colours apart.
+    return std::uint32_t(n) * 0x9E3779 & 0xFFFFFF;
 }
 
 Bytes patterned_bmp(const BmpForm& f, int width, int height)

@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <iomanip>
 #include <limits>
 
 TEST(Generator, DrawsStayInTheUnitRange)
@@ -49,7 +50,8 @@ TEST(Generator, EachSeedGivesItsOwnDraws)
         g.reseed(c.seed);
         for (std::uint32_t bits : c.bits) {
             const float r = g.draw();
-            EXPECT_EQ(r * 16777216.0f, float(bits));
+            EXPECT_EQ(r * 16777216.0f, float(bits)) << "the draw " << std::setprecision(9) << r << " is not 0x" << std::hex
+                                                     << bits << " / 2^24";
             EXPECT_LT(r, 1.0f);
         }
     }
