@@ -57,7 +57,7 @@ std::uint32_t first_pixel(const forms::Picture& p) { return raster_of(p).pixels.
 
 // The uncompressed picture at the limits, 48 MB, written sparse: only its
 // headers and the rows of the corner a cell shows are on the disk.
-void write_limit_picture(const std::string& name)
+void write_sparse_limit_picture(const std::string& name)
 {
     using namespace limits;
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
@@ -112,7 +112,7 @@ TEST_F(PictureLoadsTest, EachFileKeepsThePictureMadeOfItWhateverIsLoadedBetween)
 // its corner and reads no more than a cell-sized file, not the 48 MB.
 TEST_F(PictureLoadsTest, APictureAtTheLimitsIsReadOnlyWhereItsCornerLies)
 {
-    write_limit_picture("nowuzzet.bmp");
+    write_sparse_limit_picture("nowuzzet.bmp");
     ASSERT_EQ(fs::file_size("nowuzzet.bmp"), limits::file_bytes);
     const std::optional<std::uint64_t> before = bytes_read();
 #ifdef __linux__
