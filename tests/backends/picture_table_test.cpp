@@ -55,6 +55,22 @@ Row loads(const char* test, const BmpForm& form)
     return {test, make_bmp(form, w, h, red, blue), "", picture(w, h, std::move(rgb))};
 }
 
+// A file too large to be read whole, of which only the corner's part of
+// each row is read (of a run-length one, every code from the corner's
+// rows on): its corner shows as the whole picture's would.
+std::vector<Row> large_files()
+{
+    std::vector<Row> rows;
+    for (const NamedForm& kind : every_kind()) {
+        std::vector<std::uint32_t> rgb;
+        for (int y = 0; y < cell; ++y)
+            for (int x = 0; x < cell; ++x)
+                rgb.push_back(patterned_colour(kind.form, x, y));
+        rows.push_back({kind.name, patterned_past(kind.form, forms::whole_file_bytes), "", picture(cell, cell, rgb)});
+    }
+    return rows;
+}
+
 Bytes with(Bytes b, const std::function<void(Bytes&)>& change)
 {
     change(b);
@@ -122,6 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
         loads("h124_24", {124, 24}), loads("h124_8_top_down", {124, 8, rgb, true}),
         loads("h124_alpha_32", {124, 32, bitfields, true, true}), loads("h124_rle4", {124, 4, rle4})),
     [](const testing::TestParamInfo<Row>& i) { return std::string(i.param.test); });
+
+INSTANTIATE_TEST_SUITE_P(Large, PictureTable, testing::ValuesIn(large_files()),
+                         [](const testing::TestParamInfo<Row>& i) { return std::string(i.param.test); });
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, PictureTable,

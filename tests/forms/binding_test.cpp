@@ -22,6 +22,26 @@ namespace {
 
 using forms::Property;
 
+const char* name_of(Property p)
+{
+    switch (p) {
+    case Property::caption: return "Caption";
+    case Property::enabled: return "Enabled";
+    case Property::visible: return "Visible";
+    case Property::value: return "Value";
+    case Property::text: return "Text";
+    case Property::interval: return "Interval";
+    case Property::picture: return "Picture";
+    }
+    return "?";
+}
+
+// A control as the design names it: "Label1(2)" for a member of an array.
+std::string name_of(const forms::Control& c)
+{
+    return c.index() < 0 ? c.name() : c.name() + "(" + std::to_string(c.index()) + ")";
+}
+
 // Every peer's news, in order, as "<control> <property>".
 class Journal {
 public:
@@ -30,7 +50,7 @@ public:
     forms::Binding::Maker maker()
     {
         return [this](forms::Control& c, const forms::design::Control&) {
-            lines.push_back("made " + c.name());
+            lines.push_back("made " + name_of(c));
             return std::make_unique<Told>(c, lines);
         };
     }
@@ -39,7 +59,7 @@ private:
     class Told : public forms::Peer {
     public:
         Told(const forms::Control& c, std::vector<std::string>& lines) : c_(c), lines_(lines) {}
-        void changed(Property p) override { lines_.push_back(c_.name() + " " + std::to_string(int(p))); }
+        void changed(Property p) override { lines_.push_back(name_of(c_) + " " + name_of(p)); }
 
     private:
         const forms::Control& c_;
@@ -49,24 +69,15 @@ private:
 
 }  // namespace
 
-// The making order as the design gives it: the window's surface first
-// (labels, images, lines and the timer, as the design lists them), then
-// every other control by its place in the tab order.
-std::vector<std::string> making_order()
-{
-    using forms::Kind;
-    const auto& controls = forms::design::form1().controls;
-    auto surface = [](Kind k) { return k == Kind::label || k == Kind::image || k == Kind::line || k == Kind::timer; };
-    std::vector<std::string> order;
-    for (const auto& d : controls)
-        if (surface(d.kind))
-            order.push_back(d.name);
-    for (int tab = 0; tab <= int(controls.size()); ++tab)
-        for (const auto& d : controls)
-            if (!surface(d.kind) && d.tab == tab)
-                order.push_back(d.name);
-    return order;
-}
+// The making order of the window's design: its surface first (the labels,
+// images and lines, and the timer, as the design lists them), then every
+// other control by its place in the tab order.
+const std::vector<std::string> making_order{
+    "Timer1", "Label2", "startup", "Line6", "Line5", "Line4", "Line3", "Line2", "Label5", "Label4", "Label3",
+    "Label1(2)", "Label1(1)", "psila3", "psila2", "psila1", "Label1(0)", "Line1",
+    "Picture1", "Picture2", "Picture3", "Picture4", "Picture5", "Picture6", "Picture7", "Picture8", "Picture9",
+    "go", "txt_level", "txt_score", "Text1", "Command1", "beginer", "advanced", "master", "Command2", "Command3",
+};
 
 TEST(Binding, MakesEveryControlInTheMakingOrderEachToldOfEveryProperty)
 {
@@ -75,19 +86,17 @@ TEST(Binding, MakesEveryControlInTheMakingOrderEachToldOfEveryProperty)
     forms::Binding binding(form, forms::design::form1(), journal.maker());
 
     std::vector<std::string> want;
-    for (const std::string& name : making_order()) {
+    for (const std::string& name : making_order) {
         want.push_back("made " + name);
-        for (Property p : {Property::caption, Property::enabled, Property::visible, Property::value, Property::text,
-                           Property::interval, Property::picture})
-            want.push_back(name + " " + std::to_string(int(p)));
+        for (const char* property : {"Caption", "Enabled", "Visible", "Value", "Text", "Interval", "Picture"})
+            want.push_back(name + " " + property);
     }
-    ASSERT_EQ(making_order().size(), forms::design::form1().controls.size()) << "every control has its place";
+    ASSERT_EQ(making_order.size(), forms::design::form1().controls.size()) << "every control has its place";
     EXPECT_EQ(journal.lines, want);
 
     journal.lines.clear();
     form.get<forms::CommandButton>("go").set_caption("Stop!");
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"go " + std::to_string(int(Property::caption))}))
-        << "attached: a set reaches the peer at once";
+    EXPECT_EQ(journal.lines, std::vector<std::string>{"go Caption"}) << "attached: a set reaches the peer at once";
 }
 
 TEST(Binding, DetachesEveryPeerWhenItGoes)

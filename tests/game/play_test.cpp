@@ -3,14 +3,26 @@
 
 using Lines = std::vector<std::string>;
 
-TEST_F(GameTest, AHitScoresThenClearsItsCell)
+// On each of the nine cells in turn: the Wuzzet there, a hit adds 5000 to
+// the score and the cell shows the empty hole again; no box, no life lost.
+TEST_F(GameTest, AHitOnAnyCellScores5000AndEmptiesIt)
 {
     start();
-    move_to(5);
-    const auto m = mark();
-    rt.click(form.Picture5);
-    EXPECT_EQ(rt.since(m), (Lines{"txt_score.text = 5000", "load nowuzzet.bmp", "Picture5.picture = nowuzzet.bmp"}));
-    EXPECT_EQ(form.lives, 3);
+    auto& seen = boxes_seen();
+    auto playing = [](const std::string& cells, int score) {
+        return "cells " + cells + " | Stop! | score " + std::to_string(score) +
+               " | level 1 | hearts 111 | beginer locked | help off | moves every 1400";
+    };
+    for (int n = 1; n <= 9; ++n) {
+        SCOPED_TRACE("cell " + std::to_string(n));
+        move_to(n);
+        std::string cells(9, 'o');
+        cells[std::size_t(n - 1)] = 'W';
+        ASSERT_EQ(screen(), playing(cells, 5000 * (n - 1)));
+        rt.click(form.cell(n));
+        EXPECT_EQ(screen(), playing("ooooooooo", 5000 * n));
+    }
+    EXPECT_EQ(seen, Lines{});
 }
 
 TEST_F(GameTest, TheCellJustHitHoldsNoWuzzet)
