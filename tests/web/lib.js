@@ -7,6 +7,7 @@
 //   BROWSER   firefox for Firefox ESR in place of Chromium
 'use strict';
 const { execFile } = require('child_process');
+const crypto = require('crypto');
 const fs = require('fs');
 const http = require('http');
 const os = require('os');
@@ -56,8 +57,10 @@ const types = {
 // gives some files another type, as some servers do.  `port` serves it
 // again where a closed one did, as the same site; `caching` is what it
 // lets the browser keep; `gzip` compresses what is not compressed yet,
-// as most hosts do; `headers` go with every answer.
-function serve(dir, as = {}, { port = 0, caching = 'no-store', gzip = false, headers = {} } = {}) {
+// as most hosts do; `etag` names each file's bytes, and a request that
+// names them again is answered 304 with no body; `headers` go with every
+// answer.
+function serve(dir, as = {}, { port = 0, caching = 'no-store', gzip = false, etag = false, headers = {} } = {}) {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(dir, name.endsWith('/') ? name + 'index.html' : name);
@@ -69,6 +72,14 @@ function serve(dir, as = {}, { port = 0, caching = 'no-store', gzip = false, hea
       }
       const type = as[path.extname(file)] || types[path.extname(file)] || 'application/octet-stream';
       const head = { 'Content-Type': type, 'Cache-Control': caching, ...headers };
+      if (etag) {
+        head.ETag = '"' + crypto.createHash('sha1').update(data).digest('hex') + '"';
+        if (req.headers['if-none-match'] === head.ETag) {
+          res.writeHead(304, head);
+          res.end();
+          return;
+        }
+      }
       if (gzip && /gzip/.test(req.headers['accept-encoding'] || '') && !/woff2|png/.test(type)) {
         head['Content-Encoding'] = 'gzip';
         data = zlib.gzipSync(data);

@@ -36,10 +36,9 @@ var Page = {
     el.dataset.name = name;
     el.dataset.id = id;
     el.id = 'control-' + id;
-    // In design pixels, as the page's style sizes everything.
-    var px = function (n) { return 'calc(' + n + ' * var(--px))'; };
-    el.style.cssText = 'left:' + px(left) + ';top:' + px(top) + ';width:' + px(width) + ';height:' + px(height) + ';' +
-      css;
+    el.style.cssText = 'left:' + Page.edge(left) + ';top:' + Page.edge(top) + ';width:' + Page.span(left, width) +
+      ';height:' + Page.span(top, height) + ';' + css;
+    el.place = [left, top];
     if (tab >= 0) {
       el.dataset.tab = tab;
       el.tabIndex = 0;
@@ -52,6 +51,7 @@ var Page = {
       if (!Page.marked) Page.optionStyle();
       var mark = document.createElement('span');
       mark.className = 'mark';
+      mark.style.cssText = 'top:' + Page.span(top, 2) + ';width:' + Page.span(left, 12) + ';height:' + Page.span(top + 2, 12);
       el.appendChild(mark);
       el.appendChild(document.createElement('span'));
     }
@@ -68,18 +68,19 @@ var Page = {
       canvas.width = canvas.height = 0;
       el.appendChild(canvas);
     }
-    if (kind === 5) {
-      if (art) {
-        el.dataset.art = art;
-        Layout.art(el);
-      }
-    }
+    // The built-in art in its rendition for the screen (layout.js).
+    if (kind === 5 && art) el.style.backgroundImage = 'var(--' + art + ')';
     Page.elements[id] = el;
     if (text || kind === 0) Page.text(id, text);
     if (!(flags & 1)) Page.enabled(id, false);
     el.hidden = !(flags & 2);
     Page.form.appendChild(el);
   },
+
+  // An edge n design pixels from the window's corner, on the screen's
+  // nearest pixel; the size from the edge at `from` to the one n further.
+  edge: function (n) { return 'round(calc(' + n + ' * var(--px)), var(--dev))'; },
+  span: function (from, n) { return 'calc(' + Page.edge(from + n) + ' - ' + Page.edge(from) + ')'; },
 
   typed: function (id, text) {
     if (Page.ended || Page.waiting) return;
@@ -106,9 +107,9 @@ var Page = {
     '....HHHH....'
   ],
   dotRows: ['.XX.', 'XXXX', 'XXXX', '.XX.'],
-  // Pixel art as a little picture of its own bytes, scaled by whole
-  // pixels on dense screens; a picture costs no document, as a drawing
-  // would.  A 32-bit bitmap with its alpha, the bottom row first.
+  // Pixel art as a little picture of its own bytes, drawn without
+  // smoothing; a picture costs no document, as a drawing would.  A 32-bit
+  // bitmap with its alpha, the bottom row first.
   paint: function (rows, colours, at) {
     var size = 12, head = 14 + 108, bytes = new Uint8Array(head + size * size * 4), v = new DataView(bytes.buffer);
     bytes.set([0x42, 0x4d]);
@@ -127,7 +128,7 @@ var Page = {
         if (row[x] !== '.')
           v.setUint32(head + ((size - 1 - at - y) * size + at + x) * 4, 0xff000000 | parseInt(colours[row[x]].slice(1), 16), true);
     });
-    return 'url(data:image/bmp;base64,' + btoa(String.fromCharCode.apply(null, bytes)) + ')';
+    return 'url(' + URL.createObjectURL(new Blob([bytes], { type: 'image/bmp' })) + ')';
   },
   // The marks of the four states, as the style of every option button.
   // The colours are the scheme's, as the page's style holds them.
@@ -201,8 +202,8 @@ var Page = {
     if (!data) { c.width = c.height = 0; return; }
     c.width = data.width;
     c.height = data.height;
-    c.style.width = 'calc(' + data.width + ' * var(--px))';
-    c.style.height = 'calc(' + data.height + ' * var(--px))';
+    c.style.width = Page.span(el.place[0], data.width);
+    c.style.height = Page.span(el.place[1], data.height);
     c.getContext('2d').putImageData(data, 0, 0);
   },
 
