@@ -94,8 +94,10 @@ function serve(dir, as = {}, { port = 0, caching = 'no-store', gzip = false, eta
 }
 
 // Headless Chromium, or Firefox ESR over WebDriver BiDi where BROWSER is
-// firefox, with a home of its own for its profile.
-async function browser() {
+// firefox, with a home of its own for its profile.  `scale`: Chromium's
+// screen of that density, as a phone's is, which lays the page out on the
+// screen's own pixels where an emulated density lays it out on CSS pixels.
+async function browser({ scale } = {}) {
   if (process.env.BROWSER === 'firefox') {
     const home = path.join(os.tmpdir(), 'mrwuzzet-firefox');
     fs.mkdirSync(home, { recursive: true });
@@ -106,7 +108,9 @@ async function browser() {
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--font-render-hinting=none', '--force-color-profile=srgb'],
+    // Its pages keep the sizes they are given, a screenshot too.
+    defaultViewport: scale ? null : undefined,
+    args: ['--no-sandbox', '--disable-gpu', '--font-render-hinting=none', '--force-color-profile=srgb'].concat(scale ? [`--force-device-scale-factor=${scale}`] : []),
   });
 }
 
@@ -118,7 +122,14 @@ class Game {
     g.page = await b.newPage();
     g.problems = [];
     g.warnings = [];
-    await g.page.setViewport({ width: options.width || 400, height: options.height || 400, deviceScaleFactor: options.scale || 1, hasTouch: !!options.touch, isMobile: !!options.touch });
+    if (options.native) {
+      // At the browser's own density.
+      const devtools = await g.page.createCDPSession();
+      await devtools.send('Emulation.setDeviceMetricsOverride', { width: options.width, height: options.height, deviceScaleFactor: 0, mobile: !!options.touch });
+      if (options.touch) await devtools.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+    } else {
+      await g.page.setViewport({ width: options.width || 400, height: options.height || 400, deviceScaleFactor: options.scale || 1, hasTouch: !!options.touch, isMobile: !!options.touch });
+    }
     g.page.on('console', (m) => {
       if (m.type() === 'error') g.problems.push('console: ' + m.text());
       if (m.type() === 'warn' || m.type() === 'warning') g.warnings.push(m.text());
@@ -321,6 +332,6 @@ function lighthouse(url, categories, { desktop = false } = {}) {
 }
 
 module.exports = {
-  WAIT, SITE, PICTURES, HELP, fail, step, sleep, within, siteCopy, serve, Game, readBmp, pixel, cellIs, cellsShowing, caption, notEmbossed,
+  WAIT, SITE, PICTURES, HELP, fail, step, sleep, within, siteCopy, serve, browser, Game, readBmp, pixel, cellIs, cellsShowing, caption, notEmbossed,
   cellX, cellY, scenario, lighthouse
 };

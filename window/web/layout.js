@@ -10,6 +10,7 @@
 var Layout = {
   ratio: 1,  // the screen's pixels to a design pixel
   scale: 1,  // the art's rendition: its design size times 1 to 4
+  changed: [],  // what draws again at the screen's own pixels
 
   fit: function () {
     var root = document.documentElement, style = getComputedStyle(root), dpr = devicePixelRatio;
@@ -29,6 +30,7 @@ var Layout = {
     root.style.setProperty('--dev', 1 / dpr + 'px');
     root.classList.toggle('phone', phone);
     ['startup', 'heart', 'globe'].forEach(function (name) { root.style.setProperty('--' + name, 'url("' + Layout.art(name) + '")'); });
+    Layout.changed.forEach(function (f) { f(); });
   },
 
   art: function (name) { return 'art/' + name + '@' + Layout.scale + 'x.png'; },

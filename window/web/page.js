@@ -187,24 +187,47 @@ var Page = {
 
   checked: function (id, on) { Page.elements[id].setAttribute('aria-checked', on ? 'true' : 'false'); },
 
-  // The picture at its own size, one picture pixel to one CSS pixel, from
-  // the box's top-left corner; the box clips it.  A hidden box, or any box
-  // before the window opens, keeps it to draw as it is shown: the window
-  // opens with its cells hidden.
+  // The picture at its own size, one picture pixel to one design pixel,
+  // from the box's top-left corner; the box clips it.  A hidden box, or any
+  // box before the window opens, keeps it to draw as it is shown: the
+  // window opens with its cells hidden.
   picture: function (id, pixels, width, height) {
     var el = Page.elements[id];
     el.unseen = width ? new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4).slice(), width, height) : null;
     if (!el.hidden && !Page.form.hidden) Page.draw(el);
   },
+  // Drawn at the screen's own pixels, each the picture pixel nearest its
+  // middle, to the screen's pixel nearest the picture's edge: a picture
+  // pixel a uniform square at a whole scale, and between, no colour that
+  // is not the picture's.
   draw: function (el) {
     var c = el.firstChild, data = el.unseen;
     el.unseen = undefined;
+    el.drawn = data;
     if (!data) { c.width = c.height = 0; return; }
-    c.width = data.width;
-    c.height = data.height;
-    c.style.width = Page.span(el.place[0], data.width);
-    c.style.height = Page.span(el.place[1], data.height);
-    c.getContext('2d').putImageData(data, 0, 0);
+    var r = Layout.ratio, left = el.place[0], top = el.place[1];
+    var w = Math.round((left + data.width) * r) - Math.round(left * r), h = Math.round((top + data.height) * r) - Math.round(top * r);
+    var shown = new ImageData(w, h), from = new Uint32Array(data.data.buffer), to = new Uint32Array(shown.data.buffer);
+    var columns = new Uint32Array(w);
+    for (var x = 0; x < w; ++x) columns[x] = Math.floor((x + 0.5) * data.width / w);
+    for (var y = 0; y < h; ++y) {
+      var row = Math.floor((y + 0.5) * data.height / h) * data.width, at = y * w;
+      for (x = 0; x < w; ++x) to[at + x] = from[row + columns[x]];
+    }
+    c.width = w;
+    c.height = h;
+    c.style.width = Page.span(left, data.width);
+    c.style.height = Page.span(top, data.height);
+    c.getContext('2d').putImageData(shown, 0, 0);
+  },
+  // Every picture shown drawn again for the screen's new scale.
+  redraw: function () {
+    Page.elements.forEach(function (el) {
+      if (el.drawn !== undefined && el.unseen === undefined) {
+        el.unseen = el.drawn;
+        Page.draw(el);
+      }
+    });
   },
 
   now: function () { return performance.now(); },
@@ -395,6 +418,7 @@ var Page = {
 // from there on every load.
 (Module['preRun'] = Module['preRun'] || []).push(function () {
   Page.form = document.getElementById('Form1');
+  Layout.changed.push(Page.redraw);
   Page.listen();
   FS.mkdir('/site');
   FS.chdir('/site');
