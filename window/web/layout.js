@@ -44,5 +44,6 @@ var Layout = {
 };
 addEventListener('resize', Layout.fit);
 Layout.follow();
-// The hearts show as the window opens: fetched now, beside the rest.
-new Image().src = Layout.art('heart');
+// The start-up picture is the first the page draws: asked for now, before
+// the page is laid out.
+new Image().src = Layout.art('startup');

@@ -1,5 +1,6 @@
 // The site is kept for a visit with no network (keeper.js), once the page
-// has loaded: the keeper's first fetches never hold up the game's start.
+// has loaded, which is when start.js brings this script: the keeper's
+// first fetches never hold up the game's start.
 // Once the window has opened the page fetches nothing more, so a new
 // version of the site that the keeper holds whole may take over then: the
 // next visit plays it, a reload of this page too.
@@ -14,18 +15,16 @@ if ('serviceWorker' in navigator) {
       resolve();
     }).observe(root, { attributes: true, attributeFilter: ['data-state'] });
   });
-  addEventListener('load', function () {
-    navigator.serviceWorker.register('keeper.js').then(function (keeper) {
-      var takeOver = function () {
-        opened.then(function () { if (keeper.waiting) keeper.waiting.postMessage('take over'); });
-      };
-      takeOver();
-      keeper.addEventListener('updatefound', function () {
-        var next = keeper.installing;
-        if (next) next.addEventListener('statechange', function () { if (next.state === 'installed') takeOver(); });
-      });
-    }).catch(function (e) {
-      console.warn('The game cannot be kept for playing offline: ' + e.message);
+  navigator.serviceWorker.register('keeper.js').then(function (keeper) {
+    var takeOver = function () {
+      opened.then(function () { if (keeper.waiting) keeper.waiting.postMessage('take over'); });
+    };
+    takeOver();
+    keeper.addEventListener('updatefound', function () {
+      var next = keeper.installing;
+      if (next) next.addEventListener('statechange', function () { if (next.state === 'installed') takeOver(); });
     });
+  }).catch(function (e) {
+    console.warn('The game cannot be kept for playing offline: ' + e.message);
   });
 }

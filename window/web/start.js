@@ -1,32 +1,44 @@
-// The program's code is compiled as it comes in (the page has asked for
-// it already), and the pictures the page names fetched, as the page's
-// first deferred script, ahead of the program's.  A picture the site lacks
-// is simply not there; one that could not be fetched is false.
-var Module = {
-  compiled: WebAssembly.compileStreaming(fetch('mrwuzzet.wasm')).catch(function () {
-    // A server that calls it something else than application/wasm.
-    return fetch('mrwuzzet.wasm').then(function (r) { return r.arrayBuffer(); }).then(WebAssembly.compile);
-  }),
-  pictures: document.documentElement.dataset.pictures.split(' ').map(function (name) {
-    return fetch(name, { cache: 'no-cache' }).then(function (r) {
-      return r.ok ? r.arrayBuffer() : r.status === 404 || r.status === 410 ? null : false;
-    }, function () { return false; }).then(function (bytes) { return { name: name, bytes: bytes }; });
-  })
-};
+// The page's parts in their order: the start-up picture is the first the
+// page draws (layout.js asked for it), then the program's code, its
+// pictures and its script come in, and the keeper once the page has
+// loaded.  The code is compiled as it comes in; a picture the site lacks
+// is simply not there, one that could not be fetched is false.  The
+// loading sign moves on as each part comes in.
+var Module = {};
 
-// The loading sign moves on as each part comes in: the code compiled, each
-// picture, and the program's script and the faces as the browser has them,
-// those that came before this script too.
 (function () {
-  var bar = document.querySelector('#loading progress');
-  var files = new Set(['mrwuzzet.js'].concat(Array.prototype.map.call(document.querySelectorAll('link[rel="preload"][as="font"]'),
-    function (link) { return link.getAttribute('href'); })).map(function (f) { return new URL(f, document.baseURI).href; }));
+  var bar = document.querySelector('#loading progress'), names = document.documentElement.dataset.pictures.split(' ');
   var step = function () { bar.value += 1; };
-  bar.max = files.size + 1 + Module.pictures.length;
-  [Module.compiled].concat(Module.pictures).forEach(function (part) { part.then(step, function () {}); });
-  new PerformanceObserver(function (list) {
-    list.getEntries().forEach(function (e) {
-      if (files.delete(e.name)) step();
+  bar.max = document.fonts.size + 2 + names.length;
+  var script = function (src, loaded) {
+    var s = document.createElement('script');
+    s.src = src;
+    s.onload = loaded;
+    document.head.appendChild(s);
+  };
+  var picture = new Image();
+  picture.src = Layout.art('startup');
+  picture.decode().catch(function () {}).then(function () {
+    requestAnimationFrame(function () {
+      setTimeout(function () {
+        // The faces the page has not drawn yet too, and the hearts, which
+        // show as the window opens.
+        document.fonts.forEach(function (face) { face.load().then(step, function () {}); });
+        new Image().src = Layout.art('heart');
+        Module.compiled = WebAssembly.compileStreaming(fetch('mrwuzzet.wasm')).catch(function () {
+          // A server that calls it something else than application/wasm.
+          return fetch('mrwuzzet.wasm').then(function (r) { return r.arrayBuffer(); }).then(WebAssembly.compile);
+        });
+        Module.pictures = names.map(function (name) {
+          return fetch(name, { cache: 'no-cache' }).then(function (r) {
+            return r.ok ? r.arrayBuffer() : r.status === 404 || r.status === 410 ? null : false;
+          }, function () { return false; }).then(function (bytes) { return { name: name, bytes: bytes }; });
+        });
+        [Module.compiled].concat(Module.pictures).forEach(function (part) { part.then(step, function () {}); });
+        script('mrwuzzet.js', step);
+        if (document.readyState === 'complete') script('offline.js');
+        else addEventListener('load', function () { script('offline.js'); });
+      });
     });
-  }).observe({ type: 'resource', buffered: true });
+  });
 })();
