@@ -28,6 +28,9 @@ var Layout = {
     Layout.scale = Math.min(4, Math.max(1, Math.round(ratio)));
     root.style.setProperty('--px', ratio / dpr + 'px');
     root.style.setProperty('--dev', 1 / dpr + 'px');
+    // The window's corner on a whole CSS pixel where that is a whole number
+    // of the screen's, else on the screen's nearest.
+    root.style.setProperty('--corner', (Number.isInteger(dpr) ? 1 : 1 / dpr) + 'px');
     root.classList.toggle('phone', phone);
     ['startup', 'heart', 'globe'].forEach(function (name) { root.style.setProperty('--' + name, 'url("' + Layout.art(name) + '")'); });
     Layout.changed.forEach(function (f) { f(); });

@@ -15,13 +15,23 @@ if ('serviceWorker' in navigator) {
       resolve();
     }).observe(root, { attributes: true, attributeFilter: ['data-state'] });
   });
+  // The files of the site this page fetched, and the art it shows, which
+  // a keeper installing keeps as the browser has them.
+  var used = function () {
+    var folder = new URL('.', location.href).href;
+    return performance.getEntriesByType('resource').map(function (e) { return e.name; })
+      .concat(['startup', 'heart', 'globe'].map(function (name) { return new URL(Layout.art(name), folder).href; }))
+      .filter(function (url) { return url.startsWith(folder); }).map(function (url) { return url.slice(folder.length); });
+  };
   navigator.serviceWorker.register('keeper.js').then(function (keeper) {
+    if (keeper.installing) keeper.installing.postMessage({ used: used() });
     var takeOver = function () {
       opened.then(function () { if (keeper.waiting) keeper.waiting.postMessage('take over'); });
     };
     takeOver();
     keeper.addEventListener('updatefound', function () {
       var next = keeper.installing;
+      if (next) next.postMessage({ used: used() });
       if (next) next.addEventListener('statechange', function () { if (next.state === 'installed') takeOver(); });
     });
   }).catch(function (e) {

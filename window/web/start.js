@@ -16,10 +16,12 @@ var Module = {};
     s.onload = loaded;
     document.head.appendChild(s);
   };
+  // Once the frame that shows the picture is drawn; a page out of sight
+  // draws none.
   var picture = new Image();
   picture.src = Layout.art('startup');
-  picture.decode().catch(function () {}).then(function () {
-    requestAnimationFrame(function () {
+  new Promise(function (resolve) { picture.onload = picture.onerror = resolve; }).then(function () {
+    (document.hidden ? function (then) { then(); } : requestAnimationFrame)(function () {
       setTimeout(function () {
         // The faces the page has not drawn yet too, and the hearts, which
         // show as the window opens.
