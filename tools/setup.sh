@@ -38,7 +38,8 @@ case "${1:-}" in
            nsis zip unzip icoutils
            xvfb xauth xdotool x11-utils imagemagick
          ) ;;
-  web) packages=(emscripten binaryen fonts-comic-neue fonts-liberation fonttools python3-brotli googletest chromium nodejs python3)
+  web) packages=(emscripten binaryen fonts-comic-neue fonts-liberation fonttools python3-brotli googletest chromium nodejs python3
+         webkit2gtk-driver)
        # A node from elsewhere brings its own npm and conflicts with Debian's.
        command -v npm >/dev/null 2>&1 || packages+=(npm) ;;
   release) packages=(git zip lintian appstream diffoscope-minimal) ;;

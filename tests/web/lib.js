@@ -17,6 +17,7 @@ const { PNG } = require('pngjs');
 const puppeteer = require('puppeteer-core');
 
 const WAIT = 10000;  // ms any one thing may take before the scenario fails
+const ENGINE = process.env.BROWSER || 'chromium';
 const SITE = process.env.SITE;
 const PICTURES = process.env.PICTURES;
 
@@ -93,12 +94,14 @@ function serve(dir, as = {}, { port = 0, caching = 'no-store', gzip = false, eta
   });
 }
 
-// Headless Chromium, or Firefox ESR over WebDriver BiDi where BROWSER is
-// firefox, with a home of its own for its profile.  `scale`: Chromium's
+// Headless Chromium, Firefox ESR over WebDriver BiDi where BROWSER is
+// firefox, with a home of its own for its profile, or WebKitGTK through
+// WebDriver where it is webkit (webkit.js).  `scale`: Chromium's
 // screen of that density, as a phone's is, which lays the page out on the
 // screen's own pixels where an emulated density lays it out on CSS pixels.
 async function browser({ scale } = {}) {
-  if (process.env.BROWSER === 'firefox') {
+  if (ENGINE === 'webkit') return require('./webkit').WebKit.launch();
+  if (ENGINE === 'firefox') {
     const home = path.join(os.tmpdir(), 'mrwuzzet-firefox');
     fs.mkdirSync(home, { recursive: true });
     return puppeteer.launch({
@@ -136,7 +139,7 @@ class Game {
     });
     // Firefox reports the program's end, a rejection the page handles
     // (its unhandledrejection prevented), as an uncaught exception.
-    const handled = (e) => process.env.BROWSER === 'firefox' && e.message === 'uncaught exception: Object';
+    const handled = (e) => ENGINE === 'firefox' && e.message === 'uncaught exception: Object';
     g.page.on('pageerror', (e) => { if (!handled(e)) g.problems.push('page error: ' + e.message); });
     // Whatever the page's policy refuses is a fault of the page.
     await g.page.evaluateOnNewDocument(() => addEventListener('securitypolicyviolation', (e) =>
@@ -332,6 +335,6 @@ function lighthouse(url, categories, { desktop = false } = {}) {
 }
 
 module.exports = {
-  WAIT, SITE, PICTURES, HELP, fail, step, sleep, within, siteCopy, serve, browser, Game, readBmp, pixel, cellIs, cellsShowing, caption, notEmbossed,
+  WAIT, ENGINE, SITE, PICTURES, HELP, fail, step, sleep, within, siteCopy, serve, browser, Game, readBmp, pixel, cellIs, cellsShowing, caption, notEmbossed,
   cellX, cellY, scenario, lighthouse
 };

@@ -3,6 +3,7 @@
 #   run.sh SCENARIO [ARGS...]    tests/web/SCENARIO.js on build-web/site/
 #   run.sh bench/web/bench       the page's benchmarks, for make bench
 #   BROWSER=firefox run.sh ...   the same in Firefox ESR
+#   BROWSER=webkit run.sh ...    the same in WebKitGTK, under Xvfb
 # Installs emscripten, Chromium and node and builds build-web/ first where
 # needed, and the test's own node packages from the lockfile.  Exits 77,
 # which ctest counts as skipped, where they cannot be installed.
@@ -39,4 +40,10 @@ fi
 export SITE=$build/site BENCH_SITE=$build/bench-site SUITE_SITE=$build/suite-site PICTURES=$root/assets NODE_PATH=$npm/node_modules
 script=$here/$1.js
 [ -f "$script" ] || script=$root/$1.js
+# WebKitGTK, which the set-up installs with the rest (webkit2gtk-driver),
+# draws on a display of its own.
+if [ "${BROWSER:-}" = webkit ]; then
+  command -v WebKitWebDriver >/dev/null || { echo "FAIL: WebKitWebDriver (Debian's webkit2gtk-driver) is not installed"; exit 1; }
+  exec "$root/tests/xvfb/with_xvfb.sh" node "$script" "${@:2}"
+fi
 exec node "$script" "${@:2}"
