@@ -2,8 +2,9 @@
 // the built-in art again at twice the size for dense screens (name@2x); and
 // the globe for the desktop's menus, at the sizes menus ask for, into icons/;
 // the Windows program file's icon; the web page's icons into web/; and the
-// start-up picture and the heart compressed at each scale a screen may need,
-// from 1 to 4 times the size, into art/ (name@Nx.png).
+// start-up picture, the heart and the title bar's globe compressed at each
+// scale a screen may need, from 1 to 4 times the size, into art/
+// (name@Nx.png).
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -71,7 +72,8 @@ int main(int argc, char** argv)
     for (int scale = 1; scale <= art_scales; ++scale) {
         const std::string suffix = "@" + std::to_string(scale) + "x.png";
         if (!write(dir / "art" / ("startup" + suffix), packed_png_file(startup_picture(scale))) ||
-            !write(dir / "art" / ("heart" + suffix), packed_png_file(heart_icon(32 * scale)))) {
+            !write(dir / "art" / ("heart" + suffix), packed_png_file(heart_icon(32 * scale))) ||
+            !write(dir / "art" / ("globe" + suffix), packed_png_file(globe_icon(16 * scale)))) {
             return 1;
         }
     }

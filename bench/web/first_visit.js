@@ -8,7 +8,6 @@ const { spawn } = require('child_process');
 const net = require('net');
 const { serve, sleep, within, lighthouse } = require('../../tests/web/lib');
 
-const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 
 // A relay to `port` that counts the bytes the host sends.
 function counted(port) {
@@ -58,6 +57,7 @@ async function hosts(dir) {
 
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const DESKTOP = { width: 1350, height: 940, deviceScaleFactor: 1 };
+const SMALL = { width: 320, height: 568, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const running = (page) => within(() => page.evaluate(() => document.documentElement.dataset.state === 'running'), 60000);
 
 // The bytes of a first visit on a phone, until the host falls quiet after
@@ -147,4 +147,4 @@ async function performanceScore(url, desktop) {
   return runs.sort((x, y) => x.score - y.score)[1];
 }
 
-module.exports = { hosts, visitBytes, shifts, signSteps, performanceScore, median, PHONE, DESKTOP };
+module.exports = { hosts, visitBytes, shifts, signSteps, performanceScore, PHONE, DESKTOP, SMALL };
