@@ -1,7 +1,10 @@
 // Draws the game's pictures into the folder given, as the files the game loads;
 // the built-in art again at twice the size for dense screens (name@2x); and
 // the globe for the desktop's menus, at the sizes menus ask for, into icons/;
-// the Windows program file's icon; and the web page's icons into web/.
+// the Windows program file's icon; the web page's icons into web/; and the
+// start-up picture, the heart and the title bar's globe compressed at each
+// scale a screen may need, from 1 to 4 times the size, into art/
+// (name@Nx.png).
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -15,6 +18,10 @@
 #include "web_icons.h"
 
 namespace {
+
+// A phone's screen shows a picture pixel as up to eight of its own; a
+// scale beyond four is drawn from the fourth, a pixel of it at most two.
+constexpr int art_scales = 4;
 
 bool write(const std::filesystem::path& path, const Bytes& bytes)
 {
@@ -58,6 +65,15 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(dir / "web");
     for (const auto& [name, icon] : web_icons()) {
         if (!write(dir / "web" / name, packed_png_file(icon))) {
+            return 1;
+        }
+    }
+    std::filesystem::create_directories(dir / "art");
+    for (int scale = 1; scale <= art_scales; ++scale) {
+        const std::string suffix = "@" + std::to_string(scale) + "x.png";
+        if (!write(dir / "art" / ("startup" + suffix), packed_png_file(startup_picture(scale))) ||
+            !write(dir / "art" / ("heart" + suffix), packed_png_file(heart_icon(32 * scale))) ||
+            !write(dir / "art" / ("globe" + suffix), packed_png_file(globe_icon(16 * scale)))) {
             return 1;
         }
     }

@@ -1,6 +1,6 @@
 #include "png_file.h"
 
-#include "deflate_runs.h"
+#include "deflate_matches.h"
 
 #include <algorithm>
 #include <array>
@@ -76,11 +76,11 @@ Bytes zlib_stored(const Bytes& data)
     return out;
 }
 
-// A zlib stream of one block that codes runs of repeated pixels.
-Bytes zlib_runs(const Bytes& data)
+// A zlib stream of one block that codes repeated strings as matches.
+Bytes zlib_matches(const Bytes& data)
 {
     Bytes out{0x78, 0x01};
-    const Bytes block = deflate_runs(data, 4);
+    const Bytes block = deflate_matches(data);
     out.insert(out.end(), block.begin(), block.end());
     put32_be(out, adler32(data));
     return out;
@@ -123,4 +123,4 @@ Bytes png(const Canvas& picture, Bytes (*zlib)(const Bytes&))
 
 Bytes png_file(const Canvas& picture) { return png(picture, zlib_stored); }
 
-Bytes packed_png_file(const Canvas& picture) { return png(picture, zlib_runs); }
+Bytes packed_png_file(const Canvas& picture) { return png(picture, zlib_matches); }

@@ -7,6 +7,6 @@
 
 Bytes png_file(const Canvas& picture);
 
-// The same pixels with their runs coded, for the web page's icons, which
-// a phone fetches at up to 512 x 512.
+// The same pixels compressed, for the web page's pictures and icons, which
+// a phone fetches over its line.
 Bytes packed_png_file(const Canvas& picture);

@@ -1,15 +1,18 @@
 // The page's figures for make bench, each beside its floor in the same
 // run, as rows for bench/run.sh: the site's size, its load, first and
 // again, the timer's precision, the cost of a move, with the game's
-// pictures and with those at the limits, and Lighthouse's performance
-// score.
+// pictures and with those at the limits, and a new player's first visit
+// from two hosts (first_visit.js): its bytes with the keeper and without,
+// its layout shifts, the loading sign on a slow line and Lighthouse's
+// performance.
 //   SITE   the built site; BENCH_SITE  the bench's (bench_page, bare.html)
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
-const { serve, sleep, within, lighthouse } = require('../../tests/web/lib');
+const { serve, sleep, within } = require('../../tests/web/lib');
 const { uncompressed, runLength } = require('../../tests/web/limits');
+const visit = require('./first_visit');
 const puppeteer = require('puppeteer-core');
 
 const SITE = process.env.SITE, BENCH_SITE = process.env.BENCH_SITE;
@@ -122,26 +125,47 @@ async function again(browser) {
       (g / f).toFixed(2), 'ratio <= 1.25', g / f <= 1.25);
 }
 
-// Lighthouse's performance score of the page on a phone, in its
-// simulated run on a slow phone and line, with the figures behind it; the
-// site served compressed, as static hosts serve it.
-async function lighthouseScore() {
-  const what = 'web: Lighthouse performance, mobile (simulated throttling, gzip)';
+// A first visit from each host: the bytes the host sends with the keeper
+// beside those without it; on the compressing host the layout shifts of
+// five cold loads on a desktop and on a phone; on each the loading sign on
+// the slow line; and Lighthouse's performance, the median of three, on a
+// phone and on a desktop.
+async function firstVisit(browser) {
+  const hosts = await visit.hosts(SITE);
+  let lighthouseThere = true;
   try {
     require.resolve('lighthouse/cli/index.js');
   } catch {
-    row(what, 'skipped: lighthouse could not be installed from npm', '-', '-', 'score 100', false);
-    return;
+    lighthouseThere = false;
   }
-  const site = await serve(SITE, {}, { gzip: true });
   try {
-    const report = await lighthouse(site.url, ['performance']);
-    const score = Math.round(report.categories.performance.score * 100);
-    const audit = (id) => report.audits[id].displayValue;
-    row(what, `score ${score}`, `FCP ${audit('first-contentful-paint')}, LCP ${audit('largest-contentful-paint')}, TBT ${audit('total-blocking-time')}, CLS ${audit('cumulative-layout-shift')}`,
-      '-', 'score 100', score === 100);
+    for (const host of hosts) {
+      const kept = await visit.visitBytes(browser, host, true), bare = await visit.visitBytes(browser, host, false);
+      row(`web: a first visit's bytes from the ${host.name}, with the keeper`, kib(kept) + ' KiB', kib(bare) + ' KiB (without it)',
+        (kept / bare).toFixed(2), 'ratio <= 1.2', kept / bare <= 1.2);
+      if (host === hosts[0])
+        for (const [what, view] of [['desktop, 1350 x 940', visit.DESKTOP], ['phone, 390 x 844', visit.PHONE], ['small phone, 320 x 568', visit.SMALL]]) {
+          const s = await visit.shifts(browser, host.url, view);
+          row(`web: layout shift in 5 cold loads, ${what}`, `${s.worst.toFixed(3)} at most`, `${s.shifted} of 5 loads shifted`, '-', 'no shift', s.worst === 0);
+        }
+      const sign = await visit.signSteps(browser, host.url);
+      row(`web: the loading sign on the slow line, ${host.name}`, `${sign.steps.length - 1} steps (${sign.steps.join(' ')})`,
+        `window open at ${(sign.opened / 1000).toFixed(1)} s`, '-', '>= 2 steps before it opens', sign.steps.length - 1 >= 2);
+      for (const [what, desktop] of [['mobile', false], ['desktop', true]]) {
+        const figure = `web: Lighthouse performance, ${what}, ${host.name} (median of 3)`;
+        const compressing = host === hosts[0];
+        const goal = compressing ? (desktop ? 'score 100' : 'score 100, LCP <= 1.5 s') : (desktop ? 'beside the row above' : 'score >= 95');
+        if (!lighthouseThere) {
+          row(figure, 'skipped: lighthouse could not be installed from npm', '-', '-', goal, false);
+          continue;
+        }
+        const r = await visit.performanceScore(host.url, desktop);
+        const met = compressing ? r.score === 100 && (desktop || r.lcp <= 1500) : desktop || r.score >= 95;
+        row(figure, `score ${r.score}`, r.text, '-', goal, met);
+      }
+    }
   } finally {
-    site.close();
+    hosts.forEach((h) => h.close());
   }
 }
 
@@ -265,7 +289,7 @@ async function limitMoves(browser, bench) {
     await ticks(browser, bench.url);
     await move(browser, bench.url);
     await limitMoves(browser, bench.url);
-    await lighthouseScore();
+    await firstVisit(browser);
   } finally {
     await browser.close();
     site.close();

@@ -7,6 +7,7 @@
 //   BROWSER   firefox for Firefox ESR in place of Chromium
 'use strict';
 const { execFile } = require('child_process');
+const crypto = require('crypto');
 const fs = require('fs');
 const http = require('http');
 const os = require('os');
@@ -16,6 +17,7 @@ const { PNG } = require('pngjs');
 const puppeteer = require('puppeteer-core');
 
 const WAIT = 10000;  // ms any one thing may take before the scenario fails
+const ENGINE = process.env.BROWSER || 'chromium';
 const SITE = process.env.SITE;
 const PICTURES = process.env.PICTURES;
 
@@ -56,8 +58,10 @@ const types = {
 // gives some files another type, as some servers do.  `port` serves it
 // again where a closed one did, as the same site; `caching` is what it
 // lets the browser keep; `gzip` compresses what is not compressed yet,
-// as most hosts do; `headers` go with every answer.
-function serve(dir, as = {}, { port = 0, caching = 'no-store', gzip = false, headers = {} } = {}) {
+// as most hosts do; `etag` names each file's bytes, and a request that
+// names them again is answered 304 with no body; `headers` go with every
+// answer.
+function serve(dir, as = {}, { port = 0, caching = 'no-store', gzip = false, etag = false, headers = {} } = {}) {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(dir, name.endsWith('/') ? name + 'index.html' : name);
@@ -69,6 +73,14 @@ function serve(dir, as = {}, { port = 0, caching = 'no-store', gzip = false, hea
       }
       const type = as[path.extname(file)] || types[path.extname(file)] || 'application/octet-stream';
       const head = { 'Content-Type': type, 'Cache-Control': caching, ...headers };
+      if (etag) {
+        head.ETag = '"' + crypto.createHash('sha1').update(data).digest('hex') + '"';
+        if (req.headers['if-none-match'] === head.ETag) {
+          res.writeHead(304, head);
+          res.end();
+          return;
+        }
+      }
       if (gzip && /gzip/.test(req.headers['accept-encoding'] || '') && !/woff2|png/.test(type)) {
         head['Content-Encoding'] = 'gzip';
         data = zlib.gzipSync(data);
@@ -82,10 +94,14 @@ function serve(dir, as = {}, { port = 0, caching = 'no-store', gzip = false, hea
   });
 }
 
-// Headless Chromium, or Firefox ESR over WebDriver BiDi where BROWSER is
-// firefox, with a home of its own for its profile.
-async function browser() {
-  if (process.env.BROWSER === 'firefox') {
+// Headless Chromium, Firefox ESR over WebDriver BiDi where BROWSER is
+// firefox, with a home of its own for its profile, or WebKitGTK through
+// WebDriver where it is webkit (webkit.js).  `scale`: Chromium's
+// screen of that density, as a phone's is, which lays the page out on the
+// screen's own pixels where an emulated density lays it out on CSS pixels.
+async function browser({ scale } = {}) {
+  if (ENGINE === 'webkit') return require('./webkit').WebKit.launch();
+  if (ENGINE === 'firefox') {
     const home = path.join(os.tmpdir(), 'mrwuzzet-firefox');
     fs.mkdirSync(home, { recursive: true });
     return puppeteer.launch({
@@ -95,7 +111,9 @@ async function browser() {
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--font-render-hinting=none', '--force-color-profile=srgb'],
+    // Its pages keep the sizes they are given, a screenshot too.
+    defaultViewport: scale ? null : undefined,
+    args: ['--no-sandbox', '--disable-gpu', '--font-render-hinting=none', '--force-color-profile=srgb'].concat(scale ? [`--force-device-scale-factor=${scale}`] : []),
   });
 }
 
@@ -107,14 +125,21 @@ class Game {
     g.page = await b.newPage();
     g.problems = [];
     g.warnings = [];
-    await g.page.setViewport({ width: options.width || 400, height: options.height || 400, deviceScaleFactor: options.scale || 1, hasTouch: !!options.touch, isMobile: !!options.touch });
+    if (options.native) {
+      // At the browser's own density.
+      const devtools = await g.page.createCDPSession();
+      await devtools.send('Emulation.setDeviceMetricsOverride', { width: options.width, height: options.height, deviceScaleFactor: 0, mobile: !!options.touch });
+      if (options.touch) await devtools.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+    } else {
+      await g.page.setViewport({ width: options.width || 400, height: options.height || 400, deviceScaleFactor: options.scale || 1, hasTouch: !!options.touch, isMobile: !!options.touch });
+    }
     g.page.on('console', (m) => {
       if (m.type() === 'error') g.problems.push('console: ' + m.text());
       if (m.type() === 'warn' || m.type() === 'warning') g.warnings.push(m.text());
     });
     // Firefox reports the program's end, a rejection the page handles
     // (its unhandledrejection prevented), as an uncaught exception.
-    const handled = (e) => process.env.BROWSER === 'firefox' && e.message === 'uncaught exception: Object';
+    const handled = (e) => ENGINE === 'firefox' && e.message === 'uncaught exception: Object';
     g.page.on('pageerror', (e) => { if (!handled(e)) g.problems.push('page error: ' + e.message); });
     // Whatever the page's policy refuses is a fault of the page.
     await g.page.evaluateOnNewDocument(() => addEventListener('securitypolicyviolation', (e) =>
@@ -310,6 +335,6 @@ function lighthouse(url, categories, { desktop = false } = {}) {
 }
 
 module.exports = {
-  WAIT, SITE, PICTURES, HELP, fail, step, sleep, within, siteCopy, serve, Game, readBmp, pixel, cellIs, cellsShowing, caption, notEmbossed,
+  WAIT, ENGINE, SITE, PICTURES, HELP, fail, step, sleep, within, siteCopy, serve, browser, Game, readBmp, pixel, cellIs, cellsShowing, caption, notEmbossed,
   cellX, cellY, scenario, lighthouse
 };

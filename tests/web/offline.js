@@ -5,7 +5,7 @@
 // and a picture the network failed to
 // bring told as such, not as a file the site lacks.
 'use strict';
-const { SITE, PICTURES, fail, step, within, siteCopy, serve, Game, readBmp, cellsShowing, scenario } = require('./lib');
+const { ENGINE, SITE, PICTURES, fail, step, within, siteCopy, serve, Game, readBmp, cellsShowing, scenario } = require('./lib');
 const fs = require('fs');
 const path = require('path');
 const { PNG } = require('pngjs');
@@ -69,8 +69,10 @@ scenario(async (browser) => {
   // Chromium's own verdict, once the keeper holds the site: nothing keeps
   // the page from being installed.
   await kept(g);
-  const { installabilityErrors } = await (await g.page.createCDPSession()).send('Page.getInstallabilityErrors');
-  if (installabilityErrors.length) fail(`not installable: ${JSON.stringify(installabilityErrors)}`);
+  if (ENGINE === 'chromium') {
+    const { installabilityErrors } = await (await g.page.createCDPSession()).send('Page.getInstallabilityErrors');
+    if (installabilityErrors.length) fail(`not installable: ${JSON.stringify(installabilityErrors)}`);
+  }
   const touch = await g.page.evaluate(() => document.querySelector('link[rel="apple-touch-icon"]').href);
   const icons = m.icons.map((i) => ({ ...i, url: new URL(i.src, manifest.href).href })).concat([{ url: touch, sizes: '180x180', purpose: 'maskable' }]);
   for (const [size, purpose] of [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable']])
@@ -163,8 +165,9 @@ scenario(async (browser) => {
   versioned.close();
   fs.rmSync(v, { recursive: true });
 
-  step('a picture the site lacks is "no such file"; one the network failed to bring is told so');
-  for (const [what, answer, reason] of [['a 404', 'missing', 'no such file'], ['a lost connection', 'failed', 'it could not be fetched']]) {
+  // Chromium's alone: a request answered or failed by the scenario.
+  if (ENGINE === 'chromium') step('a picture the site lacks is "no such file"; one the network failed to bring is told so');
+  for (const [what, answer, reason] of ENGINE !== 'chromium' ? [] : [['a 404', 'missing', 'no such file'], ['a lost connection', 'failed', 'it could not be fetched']]) {
     // A first visit, with no keeper yet.
     const visit = await browser.createBrowserContext();
     g = await Game.open(visit, 'about:blank', { missing: true });

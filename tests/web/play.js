@@ -53,6 +53,10 @@ scenario(async (browser, serve) => {
 
   step('a second click on the cell just hit misses, and a heart goes');
   if (areaIs(await g.shot(), 224, 216, 24, 16, grey)) fail('the third heart is already gone');
+  // Apart from the hit by more than a double-click's time, which an engine
+  // that counts the clicks itself would take for the second of a
+  // double-click.
+  await sleep(600);
   await g.click(cellX(hit), cellY(hit));
   await g.answer('Enter', 'missed it!');
   if (!await within(async () => areaIs(await g.shot(), 224, 216, 24, 16, grey))) fail('the third heart still shows');

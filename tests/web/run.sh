@@ -3,6 +3,7 @@
 #   run.sh SCENARIO [ARGS...]    tests/web/SCENARIO.js on build-web/site/
 #   run.sh bench/web/bench       the page's benchmarks, for make bench
 #   BROWSER=firefox run.sh ...   the same in Firefox ESR
+#   BROWSER=webkit run.sh ...    the same in WebKitGTK, under Xvfb
 # Builds build-web/ first where needed; fails where emscripten, the
 # browser, node or the tests' node packages are not set up.
 set -euo pipefail
@@ -18,4 +19,8 @@ npm=$node_packages
 export SITE=$build/site BENCH_SITE=$build/bench-site SUITE_SITE=$build/suite-site PICTURES=$root/assets NODE_PATH=$npm/node_modules
 script=$here/$1.js
 [ -f "$script" ] || script=$root/$1.js
+# WebKitGTK draws on a display of its own.
+if [ "${BROWSER:-}" = webkit ]; then
+  exec "$root/tests/xvfb/with_xvfb.sh" node "$script" "${@:2}"
+fi
 exec node "$script" "${@:2}"

@@ -188,16 +188,13 @@ scenario(async (browser, serve) => {
   step('the window moved to a screen of twice the density: drawn again in the renditions for it, at its size');
   g = await open(browser, url, { width: 600, height: 500, scale: 1 });
   const r1 = await g.started();
-  // The start-up picture's rendition: 1 or 2 by the site's art, 0 for neither.
-  const art = () => g.page.evaluate(() => {
-    const shown = document.querySelector('[data-name="startup"]').style.backgroundImage;
-    const rendition = [1, 2].find((r) => shown === `url("${Page.artwork.startup[r]}")`) || 0;
-    return { globe: document.querySelector('#title img').getAttribute('src'), startup: rendition };
-  });
+  // The renditions the title's globe, the start-up picture and the hearts show.
+  const art = () => g.page.evaluate(() => ['#title .globe', '[data-name="startup"]', '[data-name="psila1"]'].map((at) =>
+    (getComputedStyle(document.querySelector(at)).backgroundImage.match(/art\/(\w+@\dx)\.png/) || [])[1]).join(' '));
   const before = await art();
   await g.page.setViewport({ width: 640, height: 520, deviceScaleFactor: 2 });
-  const after = await within(async () => { const a = await art(); return a.globe !== before.globe && a; });
-  if (!after || after.globe !== 'icons/globe-32.png' || after.startup !== 2 || before.startup !== 1) fail(`at twice the density the art is ${JSON.stringify(after || await art())}, at the design's ${JSON.stringify(before)}`);
+  const after = await within(async () => { const a = await art(); return a !== before && a; });
+  if (before !== 'globe@1x startup@1x heart@1x' || after !== 'globe@2x startup@2x heart@2x') fail(`at twice the density the art is ${after || await art()}, at the design's ${before}`);
   const r2 = await g.page.evaluate(() => document.getElementById('Form1').getBoundingClientRect().width);
   if (r2 !== r1.w) fail(`the window's client area is ${r2} px wide at twice the density, ${r1.w} before`);
   if (g.problems.length) fail(g.problems.join('\n'));

@@ -1,7 +1,7 @@
 // A newcomer's first game in the page: it opens idle, Go starts a game,
 // the Wuzzet shows up after a tick, Stop brings back the idle window.
 'use strict';
-const { SITE, PICTURES, HELP, fail, step, sleep, Game, readBmp, pixel, cellsShowing, caption, notEmbossed, scenario } = require('./lib');
+const { SITE, PICTURES, HELP, fail, step, sleep, within, Game, readBmp, pixel, cellsShowing, caption, notEmbossed, scenario } = require('./lib');
 const path = require('path');
 
 scenario(async (browser, serve) => {
@@ -30,8 +30,24 @@ scenario(async (browser, serve) => {
   const focused = await g.page.evaluate(() => document.activeElement.dataset.name);
   if (focused !== 'go') fail(`the focus is on ${focused}, not go`);
 
+  // A double click on the words of a title bar selects none of them.
+  const selects = async (at) => {
+    const p = await g.page.evaluate((a) => {
+      getSelection().removeAllRanges();
+      const r = document.querySelector(a).getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+    }, at);
+    await g.page.mouse.click(p.x, p.y, { count: 2 });
+    return g.page.evaluate(() => getSelection().toString());
+  };
+  let picked = await selects('#title h1');
+  if (picked) fail(`a double click on the title selects "${picked}"`);
+
   step('Go! asks Level 1, then the Wuzzet shows in one cell; Help is greyed meanwhile');
   await g.click(208, 36);
+  await within(() => g.box());
+  picked = await selects('[role="dialog"] .caption');
+  if (picked) fail(`a double click on the box's title selects "${picked}"`);
   await g.answer('Enter', 'Level 1');
   let n = null;
   for (let end = Date.now() + 10000; !n && Date.now() < end; await sleep(100)) {

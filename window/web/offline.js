@@ -1,5 +1,6 @@
 // The site is kept for a visit with no network (keeper.js), once the page
-// has loaded: the keeper's first fetches never hold up the game's start.
+// has loaded, which is when start.js brings this script: the keeper's
+// first fetches never hold up the game's start.
 // Once the window has opened the page fetches nothing more, so a new
 // version of the site that the keeper holds whole may take over then: the
 // next visit plays it, a reload of this page too.
@@ -14,18 +15,26 @@ if ('serviceWorker' in navigator) {
       resolve();
     }).observe(root, { attributes: true, attributeFilter: ['data-state'] });
   });
-  addEventListener('load', function () {
-    navigator.serviceWorker.register('keeper.js').then(function (keeper) {
-      var takeOver = function () {
-        opened.then(function () { if (keeper.waiting) keeper.waiting.postMessage('take over'); });
-      };
-      takeOver();
-      keeper.addEventListener('updatefound', function () {
-        var next = keeper.installing;
-        if (next) next.addEventListener('statechange', function () { if (next.state === 'installed') takeOver(); });
-      });
-    }).catch(function (e) {
-      console.warn('The game cannot be kept for playing offline: ' + e.message);
+  // The files of the site this page fetched, and the art it shows, which
+  // a keeper installing keeps as the browser has them.
+  var used = function () {
+    var folder = new URL('.', location.href).href;
+    return performance.getEntriesByType('resource').map(function (e) { return e.name; })
+      .concat(['startup', 'heart', 'globe'].map(function (name) { return new URL(Layout.art(name), folder).href; }))
+      .filter(function (url) { return url.startsWith(folder); }).map(function (url) { return url.slice(folder.length); });
+  };
+  navigator.serviceWorker.register('keeper.js').then(function (keeper) {
+    if (keeper.installing) keeper.installing.postMessage({ used: used() });
+    var takeOver = function () {
+      opened.then(function () { if (keeper.waiting) keeper.waiting.postMessage('take over'); });
+    };
+    takeOver();
+    keeper.addEventListener('updatefound', function () {
+      var next = keeper.installing;
+      if (next) next.postMessage({ used: used() });
+      if (next) next.addEventListener('statechange', function () { if (next.state === 'installed') takeOver(); });
     });
+  }).catch(function (e) {
+    console.warn('The game cannot be kept for playing offline: ' + e.message);
   });
 }

@@ -36,10 +36,9 @@ var Page = {
     el.dataset.name = name;
     el.dataset.id = id;
     el.id = 'control-' + id;
-    // In design pixels, as the page's style sizes everything.
-    var px = function (n) { return 'calc(' + n + ' * var(--px))'; };
-    el.style.cssText = 'left:' + px(left) + ';top:' + px(top) + ';width:' + px(width) + ';height:' + px(height) + ';' +
-      css;
+    el.style.cssText = 'left:' + Page.edge(left) + ';top:' + Page.edge(top) + ';width:' + Page.span(left, width) +
+      ';height:' + Page.span(top, height) + ';' + css;
+    el.place = [left, top];
     if (tab >= 0) {
       el.dataset.tab = tab;
       el.tabIndex = 0;
@@ -52,6 +51,7 @@ var Page = {
       if (!Page.marked) Page.optionStyle();
       var mark = document.createElement('span');
       mark.className = 'mark';
+      mark.style.cssText = 'top:' + Page.span(top, 2) + ';width:' + Page.span(left, 12) + ';height:' + Page.span(top + 2, 12);
       el.appendChild(mark);
       el.appendChild(document.createElement('span'));
     }
@@ -68,18 +68,19 @@ var Page = {
       canvas.width = canvas.height = 0;
       el.appendChild(canvas);
     }
-    if (kind === 5) {
-      if (art) {
-        el.dataset.art = art;
-        Layout.art(el);
-      }
-    }
+    // The built-in art in its rendition for the screen (layout.js).
+    if (kind === 5 && art) el.style.backgroundImage = 'var(--' + art + ')';
     Page.elements[id] = el;
     if (text || kind === 0) Page.text(id, text);
     if (!(flags & 1)) Page.enabled(id, false);
     el.hidden = !(flags & 2);
     Page.form.appendChild(el);
   },
+
+  // An edge n design pixels from the window's corner, on the screen's
+  // nearest pixel; the size from the edge at `from` to the one n further.
+  edge: function (n) { return 'round(calc(' + n + ' * var(--px)), var(--dev))'; },
+  span: function (from, n) { return 'calc(' + Page.edge(from + n) + ' - ' + Page.edge(from) + ')'; },
 
   typed: function (id, text) {
     if (Page.ended || Page.waiting) return;
@@ -106,9 +107,9 @@ var Page = {
     '....HHHH....'
   ],
   dotRows: ['.XX.', 'XXXX', 'XXXX', '.XX.'],
-  // Pixel art as a little picture of its own bytes, scaled by whole
-  // pixels on dense screens; a picture costs no document, as a drawing
-  // would.  A 32-bit bitmap with its alpha, the bottom row first.
+  // Pixel art as a little picture of its own bytes, drawn without
+  // smoothing; a picture costs no document, as a drawing would.  A 32-bit
+  // bitmap with its alpha, the bottom row first.
   paint: function (rows, colours, at) {
     var size = 12, head = 14 + 108, bytes = new Uint8Array(head + size * size * 4), v = new DataView(bytes.buffer);
     bytes.set([0x42, 0x4d]);
@@ -127,7 +128,7 @@ var Page = {
         if (row[x] !== '.')
           v.setUint32(head + ((size - 1 - at - y) * size + at + x) * 4, 0xff000000 | parseInt(colours[row[x]].slice(1), 16), true);
     });
-    return 'url(data:image/bmp;base64,' + btoa(String.fromCharCode.apply(null, bytes)) + ')';
+    return 'url(' + URL.createObjectURL(new Blob([bytes], { type: 'image/bmp' })) + ')';
   },
   // The marks of the four states, as the style of every option button.
   // The colours are the scheme's, as the page's style holds them.
@@ -186,24 +187,47 @@ var Page = {
 
   checked: function (id, on) { Page.elements[id].setAttribute('aria-checked', on ? 'true' : 'false'); },
 
-  // The picture at its own size, one picture pixel to one CSS pixel, from
-  // the box's top-left corner; the box clips it.  A hidden box, or any box
-  // before the window opens, keeps it to draw as it is shown: the window
-  // opens with its cells hidden.
+  // The picture at its own size, one picture pixel to one design pixel,
+  // from the box's top-left corner; the box clips it.  A hidden box, or any
+  // box before the window opens, keeps it to draw as it is shown: the
+  // window opens with its cells hidden.
   picture: function (id, pixels, width, height) {
     var el = Page.elements[id];
     el.unseen = width ? new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4).slice(), width, height) : null;
     if (!el.hidden && !Page.form.hidden) Page.draw(el);
   },
+  // Drawn at the screen's own pixels, each the picture pixel nearest its
+  // middle, to the screen's pixel nearest the picture's edge: a picture
+  // pixel a uniform square at a whole scale, and between, no colour that
+  // is not the picture's.
   draw: function (el) {
     var c = el.firstChild, data = el.unseen;
     el.unseen = undefined;
+    el.drawn = data;
     if (!data) { c.width = c.height = 0; return; }
-    c.width = data.width;
-    c.height = data.height;
-    c.style.width = 'calc(' + data.width + ' * var(--px))';
-    c.style.height = 'calc(' + data.height + ' * var(--px))';
-    c.getContext('2d').putImageData(data, 0, 0);
+    var r = Layout.ratio, left = el.place[0], top = el.place[1];
+    var w = Math.round((left + data.width) * r) - Math.round(left * r), h = Math.round((top + data.height) * r) - Math.round(top * r);
+    var shown = new ImageData(w, h), from = new Uint32Array(data.data.buffer), to = new Uint32Array(shown.data.buffer);
+    var columns = new Uint32Array(w);
+    for (var x = 0; x < w; ++x) columns[x] = Math.floor((x + 0.5) * data.width / w);
+    for (var y = 0; y < h; ++y) {
+      var row = Math.floor((y + 0.5) * data.height / h) * data.width, at = y * w;
+      for (x = 0; x < w; ++x) to[at + x] = from[row + columns[x]];
+    }
+    c.width = w;
+    c.height = h;
+    c.style.width = Page.span(left, data.width);
+    c.style.height = Page.span(top, data.height);
+    c.getContext('2d').putImageData(shown, 0, 0);
+  },
+  // Every picture shown drawn again for the screen's new scale.
+  redraw: function () {
+    Page.elements.forEach(function (el) {
+      if (el.drawn !== undefined && el.unseen === undefined) {
+        el.unseen = el.drawn;
+        Page.draw(el);
+      }
+    });
   },
 
   now: function () { return performance.now(); },
@@ -394,6 +418,7 @@ var Page = {
 // from there on every load.
 (Module['preRun'] = Module['preRun'] || []).push(function () {
   Page.form = document.getElementById('Form1');
+  Layout.changed.push(Page.redraw);
   Page.listen();
   FS.mkdir('/site');
   FS.chdir('/site');

@@ -1,8 +1,8 @@
 // Writes the page's files that hold what the game's tables say, so that
 // the page copies none of them: the style's colours from the classic
-// scheme and the window's client size from the design, ahead of the
-// page's style; the page's title, caption and picture names into it.  Run
-// by node as the site is built:
+// scheme, the window's client size and the start-up picture's place from
+// the design, ahead of the page's style; the page's title, caption and
+// picture names into it.  Run by node as the site is built:
 //   page_files FROM TO    FROM/index.html and FROM/page.css made into TO/
 #include "classic_scheme.h"
 #include "design.h"
@@ -68,8 +68,17 @@ std::string style(const design::Design& d)
         s += std::string("  --") + n.name + ": " + rgb + ";\n";
     }
     // In design pixels, which the page's style sizes.
-    s += "  --client-width: " + std::to_string(design::pixels(d.window.client_width)) + ";\n";
-    s += "  --client-height: " + std::to_string(design::pixels(d.window.client_height)) + ";\n";
+    const auto put = [&s](const char* name, int twips) { s += std::string("  --") + name + ": " + std::to_string(design::pixels(twips)) + ";\n"; };
+    put("client-width", d.window.client_width);
+    put("client-height", d.window.client_height);
+    // Where the start-up picture shows, which the page shows there as it loads.
+    for (const design::Control& c : d.controls)
+        if (c.picture == design::Art::startup) {
+            put("startup-left", c.left);
+            put("startup-top", c.top);
+            put("startup-width", c.width);
+            put("startup-height", c.height);
+        }
     return s + "}\n";
 }
 

@@ -1,6 +1,7 @@
 # The site around a program: the page with its script and style (the
 # style's colours and the page's words made from the game's tables), the
-# globe as its icon, the three pictures as plain files, and the two faces
+# globe as its icon, the three pictures as plain files, the built-in art in
+# art/ at each scale the art program draws it, and the two faces
 # from Debian's font packages, cut down to the letters of Western text.  A
 # static folder.
 find_program(PYFTSUBSET pyftsubset REQUIRED)
@@ -25,9 +26,8 @@ function(web_site target folder)
     add_custom_command(OUTPUT ${folder}/${name} COMMAND ${CMAKE_COMMAND} -E copy ${from} ${folder}/${name} DEPENDS ${from})
     list(APPEND outputs ${folder}/${name})
   endforeach()
-  # The title's globe in the icon's sizes, for each density.
-  foreach(size 16 24 32 48 64 128 256)
-    set(name icons/globe-${size}.png)
+  file(GLOB drawn RELATIVE ${art} ${art}/art/*.png)
+  foreach(name ${drawn})
     add_custom_command(OUTPUT ${folder}/${name} COMMAND ${CMAKE_COMMAND} -E copy ${art}/${name} ${folder}/${name}
       DEPENDS ${art}/${name})
     list(APPEND outputs ${folder}/${name})

@@ -1,25 +1,46 @@
-// The program's code is compiled as it comes in, and the pictures the
-// page names fetched, beside the page's other files: the first of the
-// page's scripts, read ahead of its style and waiting for nothing.  A
-// picture the site lacks is simply not there; one that could not be
-// fetched is false.
-var Module = {
-  compiled: WebAssembly.compileStreaming(fetch('mrwuzzet.wasm')).catch(function () {
-    // A server that calls it something else than application/wasm.
-    return fetch('mrwuzzet.wasm').then(function (r) { return r.arrayBuffer(); }).then(WebAssembly.compile);
-  }),
-  pictures: document.documentElement.dataset.pictures.split(' ').map(function (name) {
-    return fetch(name, { cache: 'no-cache' }).then(function (r) {
-      return r.ok ? r.arrayBuffer() : r.status === 404 || r.status === 410 ? null : false;
-    }, function () { return false; }).then(function (bytes) { return { name: name, bytes: bytes }; });
-  })
-};
+// The page's parts in their order: the start-up picture is the first the
+// page draws (layout.js asked for it), then the program's code, its
+// pictures and its script come in, and the keeper once the page has
+// loaded.  The code is compiled as it comes in; a picture the site lacks
+// is simply not there, one that could not be fetched is false.  The
+// loading sign moves on as each part comes in.
+var Module = {};
 
-// The loading sign moves on as each of them comes in, once the page has
-// it, unless the window has opened already.
-document.addEventListener('DOMContentLoaded', function () {
-  var bar = document.querySelector('#loading progress'), parts = [Module.compiled].concat(Module.pictures);
-  if (!bar) return;
-  bar.max = parts.length;
-  parts.forEach(function (part) { part.then(function () { bar.value += 1; }, function () {}); });
-});
+(function () {
+  var bar = document.querySelector('#loading progress'), names = document.documentElement.dataset.pictures.split(' ');
+  var step = function () { bar.value += 1; };
+  bar.max = document.fonts.size + 2 + names.length;
+  var script = function (src, loaded) {
+    var s = document.createElement('script');
+    s.src = src;
+    s.onload = loaded;
+    document.head.appendChild(s);
+  };
+  // Once the frame that shows the picture is drawn; a page out of sight
+  // draws none.
+  var picture = new Image();
+  picture.src = Layout.art('startup');
+  new Promise(function (resolve) { picture.onload = picture.onerror = resolve; }).then(function () {
+    (document.hidden ? function (then) { then(); } : requestAnimationFrame)(function () {
+      setTimeout(function () {
+        // The faces the page has not drawn yet too, and the hearts, which
+        // show as the window opens.
+        document.fonts.forEach(function (face) { face.load().then(step, function () {}); });
+        new Image().src = Layout.art('heart');
+        Module.compiled = WebAssembly.compileStreaming(fetch('mrwuzzet.wasm')).catch(function () {
+          // A server that calls it something else than application/wasm.
+          return fetch('mrwuzzet.wasm').then(function (r) { return r.arrayBuffer(); }).then(WebAssembly.compile);
+        });
+        Module.pictures = names.map(function (name) {
+          return fetch(name, { cache: 'no-cache' }).then(function (r) {
+            return r.ok ? r.arrayBuffer() : r.status === 404 || r.status === 410 ? null : false;
+          }, function () { return false; }).then(function (bytes) { return { name: name, bytes: bytes }; });
+        });
+        [Module.compiled].concat(Module.pictures).forEach(function (part) { part.then(step, function () {}); });
+        script('mrwuzzet.js', step);
+        if (document.readyState === 'complete') script('offline.js');
+        else addEventListener('load', function () { script('offline.js'); });
+      });
+    });
+  });
+})();

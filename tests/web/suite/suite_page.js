@@ -81,7 +81,10 @@ var Suite = {
     return getComputedStyle(document.getElementById('window')).resize === 'none' &&
       document.querySelector('#title h1') && document.getElementById('close') ? 1 : 0;
   },
-  frameIcon: function () { return document.querySelector('#title img') ? 1 : 0; },
+  frameIcon: function () {
+    var globe = document.querySelector('#title .globe');
+    return globe && getComputedStyle(globe).backgroundImage.startsWith('url(') ? 1 : 0;
+  },
   frameBoxes: function () { return document.querySelectorAll('#title button').length; },
   clientWidth: function () { return Suite.form().getBoundingClientRect().width; },
   clientHeight: function () { return Suite.form().getBoundingClientRect().height; },

@@ -1,7 +1,8 @@
-#include "deflate_runs.h"
+#include "deflate_matches.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -72,25 +73,84 @@ void match(Bits& bits, unsigned length, unsigned distance)
     bits.put(distance - distance_base[d], distance_extra[d]);
 }
 
+// The longest earlier string of at least 3 bytes that `at` repeats, by a
+// chain of the places each three bytes were seen, newest first: a length
+// of 0 where there is none.
+class Matcher {
+public:
+    explicit Matcher(const Bytes& data) : data_(data), head_(1 << 15, -1), previous_(data.size(), -1) {}
+
+    // Records `at` as a place its three bytes were seen.
+    void see(std::size_t at)
+    {
+        if (at + 3 > data_.size()) {
+            return;
+        }
+        const unsigned h = hash(at);
+        previous_[at] = head_[h];
+        head_[h] = static_cast<long>(at);
+    }
+
+    std::pair<unsigned, unsigned> longest(std::size_t at) const
+    {
+        unsigned best = 0;
+        unsigned distance = 0;
+        if (at + 3 > data_.size()) {
+            return {0, 0};
+        }
+        const std::size_t most = std::min<std::size_t>(258, data_.size() - at);
+        int tries = 128;  // enough for pictures; a long chain costs time alone
+        for (long from = head_[hash(at)]; from >= 0 && at - from <= window && tries-- > 0; from = previous_[from]) {
+            unsigned n = 0;
+            while (n < most && data_[from + n] == data_[at + n]) {
+                ++n;
+            }
+            if (n > best) {
+                best = n;
+                distance = static_cast<unsigned>(at - from);
+                if (n == most) {
+                    break;
+                }
+            }
+        }
+        return best >= 3 ? std::pair{best, distance} : std::pair{0u, 0u};
+    }
+
+private:
+    static constexpr std::size_t window = 32768;
+    unsigned hash(std::size_t at) const
+    {
+        return (data_[at] * 0x9e3779b1u ^ data_[at + 1] * 0x85ebca6bu ^ data_[at + 2] * 0xc2b2ae35u) >> 17;
+    }
+
+    const Bytes& data_;
+    std::vector<long> head_;
+    std::vector<long> previous_;
+};
+
 }  // namespace
 
-Bytes deflate_runs(const Bytes& data, unsigned distance)
+Bytes deflate_matches(const Bytes& data)
 {
     Bytes out;
     Bits bits(out);
     bits.put(1, 1);  // the last block
     bits.put(1, 2);  // of fixed codes
+    Matcher matcher(data);
     std::size_t at = 0;
     while (at < data.size()) {
-        std::size_t n = 0;
-        if (at >= distance) {
-            while (n < 258 && at + n < data.size() && data[at + n] == data[at + n - distance]) {
-                ++n;
-            }
+        auto [length, distance] = matcher.longest(at);
+        matcher.see(at);
+        // A longer match one byte on: this byte goes alone.
+        if (length >= 3 && length < 258 && matcher.longest(at + 1).first > length) {
+            length = 0;
         }
-        if (n >= 3) {
-            match(bits, static_cast<unsigned>(n), distance);
-            at += n;
+        if (length >= 3) {
+            for (std::size_t i = 1; i < length; ++i) {
+                matcher.see(at + i);
+            }
+            match(bits, length, distance);
+            at += length;
         } else {
             symbol(bits, data[at]);
             ++at;
