@@ -21,7 +21,7 @@ Rect Unopened::place(const std::string& name, int index)
 Point Unopened::middle_of(const std::string& name, int index)
 {
     const Rect r = place(name, index);
-    const auto& w = forms::design::form1().window;
+    const auto& w = forms::design::form1().frame;
     const int right = std::min(r.x + r.width, forms::design::pixels(w.client_width));
     const int bottom = std::min(r.y + r.height, forms::design::pixels(w.client_height));
     return {(r.x + right) / 2, (r.y + bottom) / 2};

@@ -1,7 +1,7 @@
 // The draws stay in [0, 1), reseeds a microsecond apart part ways, and the
 // cell a tick picks is as likely any of the nine.
 #include "generator.h"
-#include "stub_desktop.h"
+#include "null/runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ TEST(Generator, FirstDrawsOfSeedsInARowPickEveryCellAlike)
 
 TEST(Generator, RuntimeReseedsFromTheClock)
 {
-    StubDesktop rt;
+    forms::null::Runtime rt{forms::design::form1()};
     rt.randomize();
     const float a = rt.rnd(), b = rt.rnd();
     const std::uint64_t then = forms::clock_micros();

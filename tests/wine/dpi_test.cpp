@@ -59,7 +59,7 @@ TEST_F(Win32Dpi, LaysTheWindowOutAgainAtEachNewDpi)
     // The finish picture in the middle cell: a picture scaled with the window.
     form.get<forms::PictureBox>("Picture5").set_picture(rt.load_picture(PICTURES_DIR "/win.bmp"));
     const Shot opened(window);
-    const forms::design::Window& w = forms::design::form1().window;
+    const forms::design::Frame& w = forms::design::form1().frame;
 
     int dpi = start;
     for (const int to : {192, 144, 96, start}) {

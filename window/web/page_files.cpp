@@ -68,14 +68,14 @@ std::string style(const design::Design& d)
         s += std::string("  --") + n.name + ": " + rgb + ";\n";
     }
     // In design pixels, which the page's style sizes.
-    s += "  --client-width: " + std::to_string(design::pixels(d.window.client_width)) + ";\n";
-    s += "  --client-height: " + std::to_string(design::pixels(d.window.client_height)) + ";\n";
+    s += "  --client-width: " + std::to_string(design::pixels(d.frame.client_width)) + ";\n";
+    s += "  --client-height: " + std::to_string(design::pixels(d.frame.client_height)) + ";\n";
     return s + "}\n";
 }
 
 std::string page(const design::Design& d, std::string html)
 {
-    const std::string caption = d.window.caption;
+    const std::string caption = d.frame.caption;
     const auto first = caption.find_first_not_of(' ');
     put(html, "TITLE", escaped(first == std::string::npos ? caption : caption.substr(first)));
     put(html, "CAPTION", escaped(caption));
