@@ -20,7 +20,7 @@ set -euo pipefail
 case "${1:-}" in
   "") packages=(
         cmake g++ make
-        qt6-base-dev
+        qt6-base-dev zlib1g-dev
         fonts-comic-neue fonts-liberation
         libgtest-dev libgmock-dev
         xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick

@@ -57,7 +57,7 @@ int main(int argc, char** argv)
     }
     std::filesystem::create_directories(dir / "web");
     for (const auto& [name, icon] : web_icons()) {
-        if (!write(dir / "web" / name, packed_png_file(icon))) {
+        if (!write(dir / "web" / name, png_file(icon))) {
             return 1;
         }
     }

@@ -11,6 +11,8 @@ target_compile_definitions(mrwuzzet PRIVATE PICTURES_FROM_PROGRAM="${pictures_fr
 # At the top of the build tree, where `make run` starts it.
 set_target_properties(mrwuzzet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
+# The art program writes its PNGs through zlib, as its tests read them.
+find_package(ZLIB REQUIRED)
 add_subdirectory(assets/draw)
 add_subdirectory(bench)
 add_subdirectory(data)
