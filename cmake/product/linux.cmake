@@ -7,7 +7,8 @@ include(${PROJECT_SOURCE_DIR}/cmake/install_dirs.cmake)
 include(${PROJECT_SOURCE_DIR}/data/app.cmake)
 file(RELATIVE_PATH pictures_from_program /${GAME_INSTALL_DIR} /${PICTURES_INSTALL_DIR})
 target_compile_definitions(mrwuzzet PRIVATE PICTURES_FROM_PROGRAM="${pictures_from_program}"
-                                            MRWUZZET_VERSION="${PROJECT_VERSION}" APP_ID="${APP_ID}")
+                                            MRWUZZET_VERSION="${PROJECT_VERSION}" APP_ID="${APP_ID}"
+                                            APP_NAME="${APP_NAME}" APP_SUMMARY_PHRASE="${APP_SUMMARY_PHRASE}")
 # At the top of the build tree, where `make run` starts it.
 set_target_properties(mrwuzzet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
