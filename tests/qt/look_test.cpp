@@ -1,6 +1,6 @@
 // The design's fonts, through their Debian substitutes, hold every caption
 // whole; the images stretch their pictures.
-#include "backend.h"
+#include "suite_fixture.h"
 #include "qt_driver.h"
 
 #include "art.h"

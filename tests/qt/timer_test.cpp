@@ -2,7 +2,7 @@
 // with each set, read back as the kernel tells it, and a run-time error
 // where the kernel gives none.  What the ticks do is the conformance
 // suite's.
-#include "backend.h"
+#include "suite_fixture.h"
 
 #include <linux/filter.h>
 #include <linux/seccomp.h>

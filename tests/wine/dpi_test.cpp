@@ -1,6 +1,6 @@
 // The window moved onto screens of other densities: the desktop tells it
 // the new dpi and suggests a frame, and the window lays itself out again.
-#include "backend.h"
+#include "suite_fixture.h"
 #include "win32_driver.h"
 #include "window_fixture.h"
 

@@ -1,5 +1,5 @@
 // The design's fonts and colours on the desktop's, the built-in art.
-#include "backend.h"
+#include "suite_fixture.h"
 #include "win32_driver.h"
 
 #include "win32/built_in_art.h"

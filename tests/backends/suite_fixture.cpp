@@ -1,4 +1,4 @@
-#include "backend.h"
+#include "suite_fixture.h"
 
 #include "bmp_maker.h"
 
