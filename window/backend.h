@@ -179,9 +179,9 @@ public:
 // The seven makers of a backend whose peer of each kind is made of the
 // Made and of the backend's window: its peers are `Peer<Kind::...>`, a
 // class template's specializations, and the runtime, made on `Base`
-// (DesktopRuntime), tells its window by surface_of().  Instantiated where
-// the peers are (`template class PeersOn<...>`), and declared
-// `extern template` beside the runtime.
+// (DesktopRuntime), tells its window by surface_of().  The makers are
+// defined in peers_on.h and instantiated where the peers are, alone:
+// `template class PeersOn<...>;`.
 template <class Base, template <Kind> class Peer, class Surface>
 class PeersOn : public Base {
 public:
@@ -199,22 +199,5 @@ private:
     std::unique_ptr<ImagePeer> peer(ImageBox&, const Made& m) override;
     std::unique_ptr<LinePeer> peer(Line&, const Made& m) override;
 };
-
-// Out of the class, so that they are made only where instantiated, beside
-// the peers.
-#define FORMS_PEER_MAKER(Control, Interface, kind)                                                          \
-    template <class Base, template <Kind> class Peer, class Surface>                                       \
-    std::unique_ptr<Interface> PeersOn<Base, Peer, Surface>::peer(Control&, const Made& m)                 \
-    {                                                                                                       \
-        return std::make_unique<Peer<Kind::kind>>(m, surface_of());                                         \
-    }
-FORMS_PEER_MAKER(CommandButton, ButtonPeer, command_button)
-FORMS_PEER_MAKER(OptionButton, OptionPeer, option_button)
-FORMS_PEER_MAKER(TextBox, TextPeer, text_box)
-FORMS_PEER_MAKER(PictureBox, PictureBoxPeer, picture_box)
-FORMS_PEER_MAKER(Label, LabelPeer, label)
-FORMS_PEER_MAKER(ImageBox, ImagePeer, image)
-FORMS_PEER_MAKER(Line, LinePeer, line)
-#undef FORMS_PEER_MAKER
 
 }  // namespace forms

@@ -2,6 +2,7 @@
 
 #include "art.h"
 #include "classic_scheme.h"
+#include "peers_on.h"
 
 // The null backend's peers: each an element of the surface that keeps
 // what it shows and paints it as the classic look draws it.

@@ -12,14 +12,9 @@
 
 namespace forms::null {
 
-// The peer of each kind (peers.cpp), where the makers are instantiated.
+// The peer of each kind (peers.cpp).
 template <Kind>
 class Peer;
-}  // namespace forms::null
-
-extern template class forms::PeersOn<forms::DesktopRuntime, forms::null::Peer, forms::null::Surface>;
-
-namespace forms::null {
 
 class Runtime : public PeersOn<DesktopRuntime, Peer, Surface> {
 public:

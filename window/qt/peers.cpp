@@ -7,6 +7,7 @@
 #include "caption_label.h"
 #include "look.h"
 #include "option_widget.h"
+#include "peers_on.h"
 #include "picture_view.h"
 #include "stretch_image.h"
 

@@ -4,7 +4,6 @@
 #include "message_box.h"
 #include "timer_clock.h"
 
-#include <QApplication>
 
 namespace forms::qt {
 
@@ -29,10 +28,6 @@ std::unique_ptr<Clock> Runtime::clock(std::function<void()> woken)
 {
     return std::make_unique<TimerClock>(std::move(woken));
 }
-
-void Runtime::show() { surface_->show(); }
-
-int Runtime::loop() { return QApplication::exec(); }
 
 int Runtime::show_box(const BoxRequest& box) { return message_box(surface_.get(), box); }
 

@@ -5,18 +5,15 @@
 #include "desktop_runtime.h"
 #include "surface.h"
 
+#include <QApplication>
+
 #include <memory>
 
 namespace forms::qt {
 
-// The peer of each kind (peers.cpp), where the makers are instantiated.
+// The peer of each kind (peers.cpp).
 template <Kind>
 class Peer;
-}  // namespace forms::qt
-
-extern template class forms::PeersOn<forms::DesktopRuntime, forms::qt::Peer, forms::qt::Surface>;
-
-namespace forms::qt {
 
 class Runtime : public PeersOn<DesktopRuntime, Peer, Surface> {
 public:
@@ -33,8 +30,8 @@ private:
     Surface& surface_of() override { return *surface_; }
     void frame(const design::Design& d, Window& window) override;
     std::unique_ptr<Clock> clock(std::function<void()> woken) override;
-    void show() override;
-    int loop() override;
+    void show() override { surface_->show(); }
+    int loop() override { return QApplication::exec(); }
     int show_box(const BoxRequest& box) override;
 
     std::unique_ptr<Surface> surface_;  // owns the widgets

@@ -3,8 +3,9 @@
 // middle and shows what the middle tells it at once.
 #include "runtime.h"
 
-#include "built_in_art.h"
 #include "bitmap.h"
+#include "built_in_art.h"
+#include "peers_on.h"
 #include "picture_box.h"
 #include "surface.h"
 #include "text.h"

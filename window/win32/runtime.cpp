@@ -32,8 +32,6 @@ void Runtime::show()
     UpdateWindow(surface_->hwnd());
 }
 
-int Runtime::loop() { return run_messages(); }
-
 int Runtime::show_box(const BoxRequest& box) { return message_box(window(), box); }
 
 }  // namespace forms::win32

@@ -4,6 +4,7 @@
 
 #include "desktop_runtime.h"
 #include "surface.h"
+#include "timer_clock.h"
 
 #include <windows.h>
 
@@ -11,14 +12,9 @@
 
 namespace forms::win32 {
 
-// The peer of each kind (peers.cpp), where the makers are instantiated.
+// The peer of each kind (peers.cpp).
 template <Kind>
 class Peer;
-}  // namespace forms::win32
-
-extern template class forms::PeersOn<forms::DesktopRuntime, forms::win32::Peer, forms::win32::Surface>;
-
-namespace forms::win32 {
 
 class Runtime : public PeersOn<DesktopRuntime, Peer, Surface> {
 public:
@@ -35,7 +31,7 @@ private:
     void frame(const design::Design& d, Window& window) override;
     std::unique_ptr<Clock> clock(std::function<void()> woken) override;
     void show() override;
-    int loop() override;
+    int loop() override { return run_messages(); }
     int show_box(const BoxRequest& box) override;
 
     std::unique_ptr<Surface> surface_;
