@@ -7,7 +7,6 @@
 
 #include "backend.h"
 #include "binding.h"
-#include "clicks.h"
 #include "design.h"
 #include "forms.h"
 

@@ -218,7 +218,7 @@ LRESULT Surface::handle(UINT message, WPARAM w, LPARAM l)
         pressed_ = nullptr;
         return 0;
     // A drag of the window or its system menu runs a loop of the system's
-    // own, which waits on no ticker: meanwhile a window timer looks for due
+    // own, which waits on no timer clock: meanwhile a window timer looks for due
     // ticks, so the game goes on, at the system clock's precision.
     case WM_ENTERSIZEMOVE:
     case WM_ENTERMENULOOP:
