@@ -1,6 +1,6 @@
 // The forms run time on no toolkit at all: the window's pixels in memory,
 // a clock the test drives, boxes the test answers.  It runs the
-// conformance suite and the game's tests beside the real backends, and is
+// conformance suite and the layer's own tests beside the real backends, and is
 // where a new backend starts.
 #pragma once
 
