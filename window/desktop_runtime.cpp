@@ -30,7 +30,6 @@ DesktopRuntime::DesktopRuntime(const design::Design& design)
 {
 }
 
-// The peers go before the backend that made them.
 DesktopRuntime::~DesktopRuntime() = default;
 
 int DesktopRuntime::run(Form& form)

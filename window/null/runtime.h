@@ -19,6 +19,8 @@ class Peer;
 class Runtime : public PeersOn<DesktopRuntime, Peer, Surface> {
 public:
     explicit Runtime(const design::Design& design) : PeersOn(design) {}
+    // The clocks go before the time they count on.
+    ~Runtime() override { unbind(); }
 
     Surface& surface() { return surface_; }
     Time& time() { return time_; }
