@@ -7,7 +7,7 @@ namespace {
 
 constexpr const char* help =
     "Usage: mrwuzzet [--pictures FOLDER]\n"
-    "Mr. Wuzzet, a reflex game: click the furry Wuzzet before it jumps to another hole.\n"
+    APP_NAME ", a reflex game: " APP_SUMMARY_PHRASE ".\n"
     "\n"
     "  --pictures FOLDER  play the pictures nowuzzet.bmp, wuzzet.bmp and win.bmp\n"
     "                     of FOLDER in place of the installed ones\n"

@@ -26,7 +26,8 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(APP_ID);
     QApplication app(qt_argc, argv);
     desktop_opened();
-    forms::qt::Runtime rt(forms::design::form1(), installed);
+    forms::qt::Runtime rt(forms::design::form1());
+    rt.hint_pictures([installed](const std::string& file) { return pictures_hint(installed, file); });
     Form1 form(rt);
     return rt.run(form);
 }

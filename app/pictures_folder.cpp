@@ -28,3 +28,15 @@ bool enter_pictures_folder(const std::string& asked, const std::string& installe
                      failed.message().c_str());
     return !failed;
 }
+
+// Asked to play the pictures of a folder of the player's, the player needs
+// to know where the game's own are.
+std::string pictures_hint(const std::string& installed, const std::string& file)
+{
+    std::error_code failed;
+    if (installed.empty() || !fs::exists(fs::path(installed) / file, failed) ||
+        fs::equivalent(installed, fs::current_path(failed), failed))
+        return {};
+    return "\nThe game's pictures are installed in " + installed +
+           ": the game plays them when started without --pictures.";
+}

@@ -14,3 +14,7 @@ std::string installed_pictures();
 // False, with the line said on standard error, when `asked` cannot be
 // entered.
 bool enter_pictures_folder(const std::string& asked, const std::string& installed);
+
+// Added to the sentence of a picture `file` that cannot be loaded from a
+// folder of the player's: where the installed pictures are; else "".
+std::string pictures_hint(const std::string& installed, const std::string& file);

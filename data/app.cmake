@@ -3,6 +3,11 @@
 set(APP_ID io.github.mrwuzzet.MrWuzzet)
 set(APP_NAME "Mr. Wuzzet")
 set(APP_SUMMARY "Click the furry Wuzzet before it jumps to another hole")
+# The same within a sentence: "mrwuzzet - click the furry Wuzzet ...".
+string(SUBSTRING "${APP_SUMMARY}" 0 1 first)
+string(SUBSTRING "${APP_SUMMARY}" 1 -1 rest)
+string(TOLOWER "${first}" first)
+set(APP_SUMMARY_PHRASE "${first}${rest}")
 # Plain text with line breaks where a package description needs them;
 # no markup, since it goes into XML as it is.
 set(APP_DESCRIPTION "A small reflex game in one window. The Wuzzet, a brown furry creature, pops

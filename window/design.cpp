@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -16,7 +17,7 @@ constexpr Font caption_bar{.face = "MS Sans Serif", .points = 9.75, .weight = 70
 
 constexpr Colour navy = 0x00800000;
 
-constexpr Window the_window{
+constexpr Frame the_frame{
     .caption = "   Mr. Wuzzet",
     .client_width = 3810,
     .client_height = 4140,
@@ -82,7 +83,7 @@ constexpr const char* the_pictures[] = {"nowuzzet.bmp", "wuzzet.bmp", "win.bmp"}
 
 const Design the_design{
     .title = "MrWuzzet",
-    .window = the_window,
+    .frame = the_frame,
     .controls = the_controls,
     .stand_ins = the_stand_ins,
     .pictures = the_pictures,
@@ -101,6 +102,22 @@ const char* stand_in(const Design& d, const char* face)
 }
 
 std::string class_name(const Design& d, const char* role) { return std::string(d.title) + "." + role; }
+
+Rect place(const Control& c, int dpi)
+{
+    if (c.kind == Kind::line) {
+        const int x1 = pixels(c.x1, dpi), y1 = pixels(c.y1, dpi), x2 = pixels(c.x2, dpi), y2 = pixels(c.y2, dpi);
+        return {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1};
+    }
+    return {pixels(c.left, dpi), pixels(c.top, dpi), pixels(c.width, dpi), pixels(c.height, dpi)};
+}
+
+std::string control_name(const std::string& name, int index)
+{
+    return index < 0 ? name : name + "(" + std::to_string(index) + ")";
+}
+
+Pointer pointer(Kind k) { return k == Kind::text_box ? Pointer::ibeam : Pointer::normal; }
 
 std::vector<const Control*> making_order(const Design& design)
 {

@@ -32,9 +32,10 @@ struct Font {
 // Built into the program, not read at run time.
 enum class Art { none, globe, startup, heart };
 
-enum class Pointer { normal, crosshair };
+enum class Pointer { normal, crosshair, ibeam };
 
-struct Window {
+// The window's frame and client area.
+struct Frame {
     const char* caption;
     int client_width, client_height;  // twips
     int left, top;                    // the client area's corner on the screen, twips
@@ -71,7 +72,7 @@ struct StandIn {
 // Everything a backend builds a game's window from.
 struct Design {
     const char* title;  // the application's: every message box's, and its window classes'
-    Window window;
+    Frame frame;
     std::span<const Control> controls;  // in the order the design stores them
     std::span<const StandIn> stand_ins;
     // The files the game shows in its picture boxes, from its working
@@ -111,6 +112,30 @@ const Control* caption_of(const Design& d, const Control& c);
 
 // Twips to pixels at `dpi` dots per inch.
 constexpr int pixels(int twips, int dpi = 96) { return twips * dpi / 1440; }
+
+// A rectangle in pixels.
+struct Rect {
+    int x, y, width, height;
+};
+
+// Where a control lies on the client area at `dpi`.  The design's lines
+// lie level or upright: each is a rectangle one pixel across with both
+// ends inside.
+Rect place(const Control& c, int dpi = 96);
+
+// The name a toolkit knows a control by: "Label1(2)" for a member of a
+// control array, the name alone for a lone control.
+std::string control_name(const std::string& name, int index);
+
+// The pointer over a control: the plain one, an I-beam over a text box;
+// the window's own is the frame's.
+Pointer pointer(Kind k);
+
+// Whether a control of the kind may hold the keyboard focus.
+constexpr bool takes_focus(Kind k)
+{
+    return k == Kind::command_button || k == Kind::option_button || k == Kind::text_box || k == Kind::picture_box;
+}
 
 // Gives every control of `form` its design value, as the run time does
 // before it raises the load event.  Throws std::logic_error when the form

@@ -1,6 +1,7 @@
 #include "desktop_runtime.h"
 
-#include "timer_rule.h"
+#include "decoded.h"
+#include "timer_peer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,11 +24,13 @@ Corner shown_by(const design::Design& d)
 }  // namespace
 
 DesktopRuntime::DesktopRuntime(const design::Design& design)
-    : design_(design), loads_(shown_by(design), [this](std::string file, Raster raster) {
-          return picture_of(std::move(file), std::move(raster));
+    : design_(design), loads_(shown_by(design), [](std::string file, Raster raster) -> Picture {
+          return std::make_shared<const Decoded>(std::move(file), std::move(raster));
       })
 {
 }
+
+DesktopRuntime::~DesktopRuntime() = default;
 
 int DesktopRuntime::run(Form& form)
 {
@@ -38,16 +41,26 @@ int DesktopRuntime::run(Form& form)
 void DesktopRuntime::open(Form& form)
 {
     design::apply(form, design_);
-    build(form);
+    window_.emplace(*this, *this);
+    frame(design_, *window_);
+    window_->bind(form);
     if (form.on_load)
         form.on_load();
     show();
+    window_->activated();
+}
+
+// A Yes/No box answers Yes to Enter and No to Escape; an OK box OK to both.
+int DesktopRuntime::box(const std::string& prompt, Buttons buttons, bool fault)
+{
+    const bool ask = buttons == Buttons::yes_no;
+    return show_box({design_.title, prompt, buttons, fault, ask ? answer_yes : answer_ok, ask ? answer_no : answer_ok});
 }
 
 int DesktopRuntime::msgbox(const std::string& prompt, Buttons buttons)
 {
     ++boxes_open_;
-    int answer = show_box(prompt, buttons, false);
+    const int answer = box(prompt, buttons, false);
     if (--boxes_open_ == 0)
         for (TimerPeer* timer : timers_)
             timer->boxes_closed();
@@ -59,7 +72,7 @@ Picture DesktopRuntime::load_picture(const std::string& file)
     std::string why;
     Picture picture = loads_.load(file, why);
     if (!picture)
-        error(why + picture_hint(file));
+        error(why + (hint_ ? hint_(file) : ""));
     return picture;
 }
 
@@ -79,7 +92,7 @@ void DesktopRuntime::error(const std::string& message)
     std::fprintf(stderr, "%s\n", message.c_str());
     std::fflush(nullptr);
     ++boxes_open_;  // and it is never closed: the end follows
-    show_box(message, Buttons::ok, true);
+    box(message, Buttons::ok, true);
     std::_Exit(1);
 }
 

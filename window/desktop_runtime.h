@@ -1,26 +1,32 @@
 // What every backend shares of the run time: the opening of the window,
 // chance from the clock, message boxes that hold the ticks back, the end,
-// and the order of the run-time error.  A backend supplies its window, its
-// event loop and its toolkit's boxes through the hooks below.
+// the pictures' loads and the order of the run-time error.  A backend is
+// a runtime made on this one, implementing the hooks of backend.h.
 #pragma once
 
+#include "backend.h"
 #include "bmp.h"
 #include "design.h"
 #include "forms.h"
 #include "generator.h"
 #include "picture_loads.h"
+#include "window.h"
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace forms {
 
 class TimerPeer;
 
-class DesktopRuntime : public Runtime {
+class DesktopRuntime : public Runtime, public Backend {
 public:
     // The design of the window the form is opened in: a backend knows no
     // game of its own.
     explicit DesktopRuntime(const design::Design& design);
+    ~DesktopRuntime() override;
 
     // open(), then the backend's event loop.
     int run(Form& form) final;
@@ -36,45 +42,42 @@ public:
     // Said on standard error and in a box; then the program ends, status 1.
     [[noreturn]] void error(const std::string& message) final;
     // Read anew from the working folder, no more of it than a picture box
-    // shows (picture_loads.h); a picture that cannot be read is a run-time
-    // error naming the file.
+    // shows (picture_loads.h), decoded (decoded.h); a picture that cannot
+    // be read is a run-time error naming the file.
     Picture load_picture(const std::string& file) final;
+
+    // What else the player needs to know of a picture that cannot be
+    // loaded, added to its sentence, or "": the program's own policy.
+    using Hint = std::function<std::string(const std::string& file)>;
+    void hint_pictures(Hint hint) { hint_ = std::move(hint); }
 
     // While a box is open: the game's procedures are not written to be
     // entered again while one of them waits on a box, so ticks are dropped.
     bool ticks_held() const { return boxes_open_ > 0; }
-    // The timers, told when the last open box closes (timer_rule.h).
+    // The timers, told when the last open box closes (timer_peer.h).
     void watch(TimerPeer& timer) { timers_.push_back(&timer); }
     void unwatch(TimerPeer& timer) { std::erase(timers_, &timer); }
 
     const design::Design& design() const { return design_; }
+    // The window once opened, else null.
+    Window* window() { return window_ ? &*window_ : nullptr; }
 
 protected:
-    // The window, hidden, with a bound peer for every control of the form.
-    virtual void build(Form& form) = 0;
-    virtual void show() = 0;
-    // Runs the events until the program ends; a backend whose loop is the
-    // host's own (a browser's) returns at once.
-    virtual int loop() = 0;
-
-    // The toolkit's own modal box, titled with the design's title: a
-    // `fault` shows the toolkit's error icon.
-    virtual int show_box(const std::string& prompt, Buttons buttons, bool fault) = 0;
-
-    // The one part of a picture load that is a backend's: `raster`, read,
-    // checked, decoded and cut to the corner a cell shows by this layer,
-    // turned into what the toolkit draws, under the name of its `file`.
-    virtual Picture picture_of(std::string file, Raster raster) = 0;
-    // Added to the sentence of a picture that cannot be loaded: what else
-    // the player needs to know, or "".
-    virtual std::string picture_hint(const std::string&) const { return {}; }
+    // The window's peers and clocks freed, the form detached: for the
+    // destructor of a backend whose peers or clocks need its own members
+    // as they go, before those members go.
+    void unbind() { window_.reset(); }
 
 private:
+    int box(const std::string& prompt, Buttons buttons, bool fault);
+
     const design::Design& design_;
     PictureLoads loads_;
     Generator generator_;
+    Hint hint_;
     int boxes_open_ = 0;
     std::vector<TimerPeer*> timers_;
+    std::optional<Window> window_;
 };
 
 }  // namespace forms

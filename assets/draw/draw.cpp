@@ -64,16 +64,16 @@ int main(int argc, char** argv)
     }
     std::filesystem::create_directories(dir / "web");
     for (const auto& [name, icon] : web_icons()) {
-        if (!write(dir / "web" / name, packed_png_file(icon))) {
+        if (!write(dir / "web" / name, png_file(icon))) {
             return 1;
         }
     }
     std::filesystem::create_directories(dir / "art");
     for (int scale = 1; scale <= art_scales; ++scale) {
         const std::string suffix = "@" + std::to_string(scale) + "x.png";
-        if (!write(dir / "art" / ("startup" + suffix), packed_png_file(startup_picture(scale))) ||
-            !write(dir / "art" / ("heart" + suffix), packed_png_file(heart_icon(32 * scale))) ||
-            !write(dir / "art" / ("globe" + suffix), packed_png_file(globe_icon(16 * scale)))) {
+        if (!write(dir / "art" / ("startup" + suffix), png_file(startup_picture(scale))) ||
+            !write(dir / "art" / ("heart" + suffix), png_file(heart_icon(32 * scale))) ||
+            !write(dir / "art" / ("globe" + suffix), png_file(globe_icon(16 * scale)))) {
             return 1;
         }
     }

@@ -1,11 +1,12 @@
 #include "png_file.h"
 
-#include "deflate_matches.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <stdexcept>
 #include <string_view>
+
+#include <zlib.h>
 
 namespace {
 
@@ -16,37 +17,6 @@ void put32_be(Bytes& out, std::uint32_t v)
                            static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)});
 }
 
-std::uint32_t crc32(Bytes::const_iterator first, Bytes::const_iterator last)
-{
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) {
-                c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            }
-            t[n] = c;
-        }
-        return t;
-    }();
-    std::uint32_t c = 0xffffffffu;
-    for (; first != last; ++first) {
-        c = table[(c ^ *first) & 0xff] ^ (c >> 8);
-    }
-    return c ^ 0xffffffffu;
-}
-
-std::uint32_t adler32(const Bytes& data)
-{
-    std::uint32_t a = 1;
-    std::uint32_t b = 0;
-    for (std::uint8_t byte : data) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
-    }
-    return b << 16 | a;
-}
-
 // The checksum covers the type and the data, not the length.
 void put_chunk(Bytes& out, std::string_view type, const Bytes& data)
 {
@@ -54,35 +24,17 @@ void put_chunk(Bytes& out, std::string_view type, const Bytes& data)
     const std::size_t start = out.size();
     out.insert(out.end(), type.begin(), type.end());
     out.insert(out.end(), data.begin(), data.end());
-    put32_be(out, crc32(out.begin() + static_cast<std::ptrdiff_t>(start), out.end()));
+    put32_be(out, static_cast<std::uint32_t>(crc32(0, out.data() + start, static_cast<uInt>(out.size() - start))));
 }
 
-// A zlib stream of stored blocks, each at most 65535 bytes.
-Bytes zlib_stored(const Bytes& data)
+// A zlib stream at zlib's best, the same bytes at every build of the art.
+Bytes deflated(const Bytes& data)
 {
-    Bytes out{0x78, 0x01};  // deflate, 32K window; no preset dictionary
-    std::size_t at = 0;
-    do {
-        const std::size_t n = std::min<std::size_t>(data.size() - at, 0xffff);
-        const bool last = at + n == data.size();
-        out.push_back(last ? 1 : 0);  // BFINAL, and block type 00: stored
-        put16(out, static_cast<std::uint32_t>(n));
-        put16(out, static_cast<std::uint32_t>(~n & 0xffff));
-        out.insert(out.end(), data.begin() + static_cast<std::ptrdiff_t>(at),
-                   data.begin() + static_cast<std::ptrdiff_t>(at + n));
-        at += n;
-    } while (at < data.size());
-    put32_be(out, adler32(data));
-    return out;
-}
-
-// A zlib stream of one block that codes repeated strings as matches.
-Bytes zlib_matches(const Bytes& data)
-{
-    Bytes out{0x78, 0x01};
-    const Bytes block = deflate_matches(data);
-    out.insert(out.end(), block.begin(), block.end());
-    put32_be(out, adler32(data));
+    uLongf size = compressBound(static_cast<uLong>(data.size()));
+    Bytes out(size);
+    if (compress2(out.data(), &size, data.data(), static_cast<uLong>(data.size()), Z_BEST_COMPRESSION) != Z_OK)
+        throw std::runtime_error("zlib cannot deflate the pixels");
+    out.resize(size);
     return out;
 }
 
@@ -91,7 +43,7 @@ std::uint8_t channel(double v)
     return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
 }
 
-Bytes png(const Canvas& picture, Bytes (*zlib)(const Bytes&))
+Bytes png(const Canvas& picture)
 {
     const int w = picture.width();
     const int h = picture.height();
@@ -114,13 +66,11 @@ Bytes png(const Canvas& picture, Bytes (*zlib)(const Bytes&))
 
     Bytes out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     put_chunk(out, "IHDR", header);
-    put_chunk(out, "IDAT", zlib(pixels));
+    put_chunk(out, "IDAT", deflated(pixels));
     put_chunk(out, "IEND", {});
     return out;
 }
 
 }  // namespace
 
-Bytes png_file(const Canvas& picture) { return png(picture, zlib_stored); }
-
-Bytes packed_png_file(const Canvas& picture) { return png(picture, zlib_matches); }
+Bytes png_file(const Canvas& picture) { return png(picture); }

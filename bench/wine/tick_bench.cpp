@@ -8,7 +8,7 @@
 #include "row.h"
 #include "stats.h"
 #include "win32/runtime.h"
-#include "win32/ticker.h"
+#include "win32/timer_clock.h"
 
 #include <windows.h>
 

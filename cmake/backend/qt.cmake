@@ -1,34 +1,7 @@
-# The Linux program on the Qt backend (window/qt/), with its install, its
-# package and its benchmarks.  Its tests drive the other backends' builds
-# too: the Windows program under Wine, the page in headless Chromium.
-add_subdirectory(window/qt)
-
+# The Qt backend (window/qt/) and its tests, on Qt's offscreen platform.
+# Found here, for the whole tree: the product links it too.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
-add_executable(mrwuzzet app/main.cpp app/command_line.cpp app/desktop_session.cpp app/pictures_folder.cpp)
-target_link_libraries(mrwuzzet PRIVATE game forms_qt)
-include(${PROJECT_SOURCE_DIR}/cmake/install_dirs.cmake)
-include(${PROJECT_SOURCE_DIR}/data/app.cmake)
-file(RELATIVE_PATH pictures_from_program /${GAME_INSTALL_DIR} /${PICTURES_INSTALL_DIR})
-target_compile_definitions(mrwuzzet PRIVATE PICTURES_FROM_PROGRAM="${pictures_from_program}"
-                                            MRWUZZET_VERSION="${PROJECT_VERSION}" APP_ID="${APP_ID}")
-# At the top of the build tree, where `make run` starts it.
-set_target_properties(mrwuzzet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
-
-add_subdirectory(assets/draw)
-add_subdirectory(bench)
-add_subdirectory(data)
-include(cmake/packaging.cmake)
-
+add_subdirectory(window/qt)
 if(BUILD_TESTING)
-  find_package(GTest REQUIRED)
-  include(GoogleTest)
-  add_subdirectory(tests)
-  add_subdirectory(tests/install)
-  add_subdirectory(tools/tests)
-  # The art, beside the program that draws it.
-  add_subdirectory(assets/draw/tests ${PROJECT_BINARY_DIR}/tests/art)
   add_subdirectory(tests/qt)
-  add_subdirectory(tests/xvfb)
-  include(tests/wine/under_wine.cmake)
-  include(tests/web/in_chromium.cmake)
 endif()

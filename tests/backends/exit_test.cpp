@@ -1,7 +1,7 @@
 // The program's end: at once and with status 0 by end() or the close box,
 // with status 1 after a run-time error has been shown, the ticks held
 // while its box is open.
-#include "backend.h"
+#include "suite_fixture.h"
 #include "exits.h"
 
 #include <cstdio>

@@ -1,5 +1,5 @@
 // The window's frame, pointers and keyboard focus, as the design has them.
-#include "backend.h"
+#include "suite_fixture.h"
 
 namespace conformance {
 

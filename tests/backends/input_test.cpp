@@ -1,6 +1,6 @@
 // The player's mouse and keys, as the desktop reports them, reach the
 // controls as their clicks and double-clicks.
-#include "backend.h"
+#include "suite_fixture.h"
 #include "deliveries.h"
 
 namespace conformance {

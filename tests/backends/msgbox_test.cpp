@@ -1,6 +1,6 @@
 // The message box: the toolkit's modal box over the game window, titled
 // "MrWuzzet", no icon, and the player's keys answer it.
-#include "backend.h"
+#include "suite_fixture.h"
 
 namespace conformance {
 namespace {

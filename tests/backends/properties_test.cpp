@@ -1,6 +1,6 @@
 // A property set shows on the control's window at once; a new text runs
 // the box's change procedure nested; the load comes before the first show.
-#include "backend.h"
+#include "suite_fixture.h"
 
 namespace conformance {
 namespace {

@@ -1,7 +1,7 @@
 // The timer ticks while enabled at its interval, drops its ticks while a
 // message box waits and makes up for a stall with one tick, not a burst.
 // Paces are told apart by far, never measured.
-#include "backend.h"
+#include "suite_fixture.h"
 
 #include <chrono>
 #include <thread>

@@ -1,7 +1,7 @@
 // The window on the screen against the design: places, colours, stacking
 // and pictures, in the design's pixels at any scale.  The colours are the
 // desktop's: the design's system colours by index.
-#include "backend.h"
+#include "suite_fixture.h"
 #include "bmp_maker.h"
 
 #include <chrono>

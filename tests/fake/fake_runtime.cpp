@@ -108,22 +108,34 @@ void Runtime::end() { throw Ended(0, "end"); }
 
 void Runtime::error(const std::string& message) { throw Ended(1, message); }
 
+// A hidden control is under no mouse; the rest is the layer's click rule.
+forms::Clicks* Runtime::clicks(forms::Clickable& c)
+{
+    if (!c.visible())
+        return nullptr;
+    return &clicks_.try_emplace(&c, c).first->second;
+}
+
 void Runtime::click(forms::Clickable& c)
 {
-    if (c.visible() && c.enabled())
-        c.click();
+    if (forms::Clicks* rule = clicks(c)) {
+        rule->press();
+        rule->release(true);
+    }
 }
 
 void Runtime::choose(forms::OptionButton& o)
 {
-    if (o.visible() && o.enabled())
-        o.set_value(true);
+    if (forms::Clicks* rule = clicks(o))
+        rule->clicked();
 }
 
 void Runtime::dblclick(forms::Clickable& c)
 {
-    if (c.visible() && c.enabled())
-        c.dblclick();
+    if (forms::Clicks* rule = clicks(c)) {
+        rule->second_press();
+        rule->release(true);
+    }
 }
 
 void Runtime::tick(forms::Timer& t)

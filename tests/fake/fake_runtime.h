@@ -1,14 +1,17 @@
 // A stub backend for the game's tests: no window, no clock, no chance.
 // It keeps a journal of every message box, picture load and property
 // change in the order they happen, answers the questions a test scripts,
-// draws the numbers a test scripts, and delivers clicks and ticks only
-// where a real window would (shown, enabled, timer running).
+// draws the numbers a test scripts, and delivers clicks as the layer's
+// click rule makes them of a shown control's mouse, and ticks only where
+// a real window would (enabled, timer running).
 #pragma once
 
+#include "clicks.h"
 #include "forms.h"
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -47,7 +50,9 @@ public:
     [[noreturn]] void end() override;
     [[noreturn]] void error(const std::string& message) override;
 
-    // The player's and the clock's input, delivered as a window would.
+    // The player's and the clock's input, delivered as a window would:
+    // a click, a button's click by the toolkit, the second press of a
+    // double-click.
     void click(forms::Clickable& c);
     void choose(forms::OptionButton& o);
     void dblclick(forms::Clickable& c);
@@ -60,7 +65,10 @@ public:
     std::vector<std::string> since(std::size_t mark, const std::string& prefix = "") const;
 
 private:
+    forms::Clicks* clicks(forms::Clickable& c);
+
     std::vector<std::unique_ptr<forms::Peer>> peers_;
+    std::map<forms::Clickable*, forms::Clicks> clicks_;
 };
 
 }  // namespace fake

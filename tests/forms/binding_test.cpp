@@ -4,7 +4,7 @@
 // applied, the load raised before the first show.
 #include "binding.h"
 #include "design_form.h"
-#include "stub_desktop.h"
+#include "null/runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -186,21 +186,25 @@ TEST(Opening, AppliesTheDesignBuildsRaisesTheLoadThenShows)
 {
     DesignForm form;
     form.get<forms::TextBox>("txt_level").set_text("7");
-    StubDesktop rt;
+    forms::null::Runtime rt{forms::design::form1()};
+    std::vector<std::string> seen;
     std::string level_at_load;
     form.on_load = [&] {
-        rt.seen.push_back("load");
+        const auto& s = rt.surface();
+        seen.push_back(std::string("load: ") + (s.elements().empty() ? "unbuilt" : "built") +
+                       (s.shown ? ", shown" : ", hidden"));
         level_at_load = form.get<forms::TextBox>("txt_level").text();
     };
     rt.open(form);
-    EXPECT_EQ(rt.seen, (std::vector<std::string>{"build", "load", "show"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"load: built, hidden"}));
+    EXPECT_TRUE(rt.surface().shown);
     EXPECT_EQ(level_at_load, "0") << "the design's value";
 }
 
 TEST(Opening, RunOpensThenRunsTheLoop)
 {
     DesignForm form;
-    StubDesktop rt;
+    forms::null::Runtime rt{forms::design::form1()};
     EXPECT_EQ(rt.run(form), 0);
-    EXPECT_EQ(rt.seen, (std::vector<std::string>{"build", "show"}));
+    EXPECT_TRUE(rt.surface().shown);
 }

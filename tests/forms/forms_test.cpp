@@ -118,7 +118,7 @@ TEST(OptionButton, OneTrueClearsTheOthers)
 
 TEST(Design, HoldsEveryControlOnceWithinTheClientArea)
 {
-    const auto& w = forms::design::form1().window;
+    const auto& w = forms::design::form1().frame;
     std::set<std::pair<std::string, int>> names;
     for (const auto& c : forms::design::form1().controls) {
         EXPECT_TRUE(names.insert({c.name, c.index}).second) << c.name;

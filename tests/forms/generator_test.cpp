@@ -2,7 +2,7 @@
 // is as likely any of the nine, and the run time reseeds from the time of
 // day in microseconds.
 #include "generator.h"
-#include "stub_desktop.h"
+#include "null/runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +85,7 @@ TEST(Generator, TheRuntimeReseedsFromTheTimeOfDayInMicroseconds)
 {
     using namespace std::chrono;
     auto micros = [] { return std::uint64_t(duration_cast<microseconds>(system_clock::now().time_since_epoch()).count()); };
-    StubDesktop rt;
+    forms::null::Runtime rt{forms::design::form1()};
     forms::Generator g;
     for (int reseed = 0; reseed < 20; ++reseed) {
         const std::uint64_t before = micros();

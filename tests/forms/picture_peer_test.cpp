@@ -1,8 +1,7 @@
 // A cell is not painted again for a picture of the very pixels it shows;
-// every other change of picture, and every other property, reaches the
-// backend's peer.
+// every other change of picture reaches the backend's peer.
 #include "decoded.h"
-#include "picture_peer.h"
+#include "peers.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +12,15 @@
 
 namespace {
 
-using forms::Property;
-
-class Told : public forms::Peer {
+// The backend's peer, which counts the pictures it is told of.
+class Told : public forms::PictureBoxPeer {
 public:
-    explicit Told(std::vector<Property>& news) : news_(news) {}
-    void changed(Property p) override { news_.push_back(p); }
-
-private:
-    std::vector<Property>& news_;
+    void picture(const forms::Raster*) override { ++pictures; }
+    void show(bool) override {}
+    void enable(bool) override {}
+    bool has_focus() const override { return false; }
+    void take_focus() override {}
+    int pictures = 0;
 };
 
 forms::Picture decoded(int width, int height, std::vector<std::uint32_t> pixels, std::string file = "wuzzet.bmp")
@@ -34,18 +33,15 @@ forms::Picture undecoded(std::string file) { return std::make_shared<const forms
 
 class PicturePeerTest : public testing::Test {
 protected:
-    forms::Form form;
-    forms::PictureBox box{form, "Picture", 1};
-    std::vector<Property> news;
-    forms::PicturePeer peer{box, std::make_unique<Told>(news)};
+    Told shown;
+    forms::PictureRule rule{shown};
 
-    // `p` set on the box, and whether the backend's peer was told of it.
+    // `p` assigned, and whether the backend's peer was told of it.
     bool told(forms::Picture p)
     {
-        news.clear();
-        box.set_picture(std::move(p));
-        peer.changed(Property::picture);
-        return news == std::vector<Property>{Property::picture};
+        const int before = shown.pictures;
+        rule.assigned(p);
+        return shown.pictures == before + 1;
     }
 };
 
@@ -94,17 +90,6 @@ TEST_F(PicturePeerTest, EachPictureIsHeldToTheOneOnScreen)
     EXPECT_TRUE(told(decoded(2, 1, blue)));
     EXPECT_FALSE(told(decoded(2, 1, blue)));
     EXPECT_TRUE(told(decoded(2, 1, red)));
-}
-
-TEST_F(PicturePeerTest, EveryOtherPropertyIsPassedOn)
-{
-    for (Property p : {Property::caption, Property::enabled, Property::visible, Property::value, Property::text,
-                       Property::interval}) {
-        news.clear();
-        peer.changed(p);
-        peer.changed(p);
-        EXPECT_EQ(news, (std::vector<Property>{p, p}));
-    }
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The timer rule over a clock that a test winds by hand: which deadlines
 // it asks for, when it runs on, when it stops, what becomes a tick.
 #include "design_form.h"
-#include "stub_desktop.h"
-#include "timer_rule.h"
+#include "null/runtime.h"
+#include "timer_peer.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,7 +58,7 @@ protected:
 
     DesignForm form;
     forms::Timer& timer = form.get<forms::Timer>("Timer1");
-    StubDesktop rt;
+    forms::null::Runtime rt{forms::design::form1()};
     std::vector<std::string> log;
     HandClock* clock = nullptr;
     std::unique_ptr<forms::TimerPeer> peer;
@@ -121,7 +122,10 @@ TEST_F(TimerRule, NoTickForADeadlineThatPassesWhileABoxIsOpen)
     EXPECT_EQ(ticks, 1);
 
     // A backend whose box runs a loop of its own wakes the rule inside it.
-    rt.while_open = [&] { clock->wake(200); };
+    rt.on_box = [&](const forms::BoxRequest& b) {
+        clock->wake(200);
+        return b.enter;
+    };
     rt.msgbox("level 2");
     EXPECT_EQ(ticks, 1) << "held while the box was open";
     clock->wake(300);
@@ -129,7 +133,10 @@ TEST_F(TimerRule, NoTickForADeadlineThatPassesWhileABoxIsOpen)
 
     // One whose box loop waits on no clock wakes it only after: the
     // deadlines of the box are passed over as it closes.
-    rt.while_open = [&] { clock->time = 450; };
+    rt.on_box = [&](const forms::BoxRequest& b) {
+        clock->time = 450;
+        return b.enter;
+    };
     rt.msgbox("level 3");
     EXPECT_EQ(log.back(), "wake at 500");
     clock->wake(460);
@@ -147,6 +154,14 @@ TEST_F(TimerRule, AClockTheDesktopCannotGiveIsARunTimeError)
     timer.set_interval(1500);
     bind(true);
     timer.set_enabled(false);  // a timer that is not running needs none
-    EXPECT_EXIT(timer.set_enabled(true), testing::ExitedWithCode(1),
-                "The game.s timer cannot be started: the desktop gives it no clock.\nbox: The game.s timer");
+    EXPECT_EXIT(
+        {
+            rt.on_box = [](const forms::BoxRequest& b) {
+                std::fprintf(stderr, "box%s: %s\n", b.fault ? ", icon" : "", b.prompt.c_str());
+                return b.enter;
+            };
+            timer.set_enabled(true);
+        },
+        testing::ExitedWithCode(1),
+        "The game.s timer cannot be started: the desktop gives it no clock.\nbox, icon: The game.s timer");
 }

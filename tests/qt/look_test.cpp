@@ -1,9 +1,9 @@
 // The design's fonts, through their Debian substitutes, hold every caption
 // whole; the images stretch their pictures.
-#include "backend.h"
+#include "suite_fixture.h"
 #include "qt_driver.h"
 
-#include "qt/art.h"
+#include "art.h"
 #include "qt/stretch_image.h"
 
 #include <QFontInfo>
@@ -60,15 +60,17 @@ TEST_F(Backend, CaptionsShowWholeInTheirFontsOnQt)
 TEST(QtArt, IsBuiltIntoTheProgram)
 {
     using forms::design::Art;
-    EXPECT_EQ(forms::qt::art(Art::startup, 1).size(), QSize(140, 129));
-    EXPECT_EQ(forms::qt::art(Art::heart, 1).size(), QSize(32, 32)) << "the larger of the icon's two";
-    EXPECT_FALSE(forms::qt::icon(Art::globe, 1).isNull());
+    auto size = [](const forms::Raster& r) { return QSize(r.width, r.height); };
+    EXPECT_EQ(size(forms::art::picture(Art::startup, 1)), QSize(140, 129));
+    EXPECT_EQ(size(forms::art::picture(Art::heart, 1)), QSize(32, 32)) << "the larger of the icon's two";
+    EXPECT_EQ(forms::art::icon(Art::globe, 1).size(), 2u);
     // Dense screens, at 144 dpi as at 192, get the renditions drawn for them.
     for (const qreal scale : {1.5, 2.0}) {
-        EXPECT_EQ(forms::qt::art(Art::startup, scale).size(), QSize(280, 258)) << scale;
-        EXPECT_EQ(forms::qt::art(Art::heart, scale).size(), QSize(64, 64)) << scale;
+        EXPECT_EQ(size(forms::art::picture(Art::startup, scale)), QSize(280, 258)) << scale;
+        EXPECT_EQ(size(forms::art::picture(Art::heart, scale)), QSize(64, 64)) << scale;
     }
-    EXPECT_TRUE(forms::qt::icon(Art::globe, 2).availableSizes().contains(QSize(64, 64)));
+    const auto dense = forms::art::icon(Art::globe, 2);
+    EXPECT_TRUE(std::any_of(dense.begin(), dense.end(), [](const forms::Raster* r) { return r->width == 64; }));
 }
 
 // Four quarters of four colours, 140 x 129 as the start-up picture.

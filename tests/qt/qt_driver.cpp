@@ -2,7 +2,7 @@
 
 #include "fixture.h"
 #include "qt/look.h"
-#include "qt/picture.h"
+#include "decoded.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -200,7 +200,9 @@ Shot QtDriver::shoot()
 
 Painted QtDriver::painted(const forms::Image& picture)
 {
-    const QImage& image = dynamic_cast<const forms::qt::PictureImage&>(picture).image;
+    const forms::Raster& r = dynamic_cast<const forms::Decoded&>(picture).raster;
+    // As the cell draws it: its pixels as a 32-bit image.
+    const QImage image(reinterpret_cast<const uchar*>(r.pixels.data()), r.width, r.height, QImage::Format_RGB32);
     Painted p{image.width(), image.height(), {}};
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

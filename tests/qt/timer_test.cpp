@@ -2,7 +2,7 @@
 // with each set, read back as the kernel tells it, and a run-time error
 // where the kernel gives none.  What the ticks do is the conformance
 // suite's.
-#include "backend.h"
+#include "suite_fixture.h"
 
 #include <linux/filter.h>
 #include <linux/seccomp.h>
@@ -55,7 +55,7 @@ std::vector<double> timer_files()
     return left;
 }
 
-class PreciseTimerTest : public Backend {
+class TimerClockTest : public Backend {
 protected:
     forms::Timer& timer() { return form.get<forms::Timer>("Timer1"); }
     // What is left of the one armed timer file; none where none is armed.
@@ -73,7 +73,7 @@ protected:
 
 }  // namespace
 
-TEST_F(PreciseTimerTest, ArmedAndDisarmedAtOnce)
+TEST_F(TimerClockTest, ArmedAndDisarmedAtOnce)
 {
     timer().set_interval(700);
     EXPECT_FALSE(armed()) << "disabled by the design";
@@ -90,7 +90,7 @@ TEST_F(PreciseTimerTest, ArmedAndDisarmedAtOnce)
 }
 
 // No timer file to be had: a run-time error, as any other.
-TEST_F(PreciseTimerTest, ATimerTheKernelCannotGiveIsARunTimeError)
+TEST_F(TimerClockTest, ATimerTheKernelCannotGiveIsARunTimeError)
 {
     EXPECT_EXIT(
         {

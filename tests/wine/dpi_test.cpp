@@ -1,6 +1,6 @@
 // The window moved onto screens of other densities: the desktop tells it
 // the new dpi and suggests a frame, and the window lays itself out again.
-#include "backend.h"
+#include "suite_fixture.h"
 #include "win32_driver.h"
 #include "window_fixture.h"
 
@@ -59,7 +59,7 @@ TEST_F(Win32Dpi, LaysTheWindowOutAgainAtEachNewDpi)
     // The finish picture in the middle cell: a picture scaled with the window.
     form.get<forms::PictureBox>("Picture5").set_picture(rt.load_picture(PICTURES_DIR "/win.bmp"));
     const Shot opened(window);
-    const forms::design::Window& w = forms::design::form1().window;
+    const forms::design::Frame& w = forms::design::form1().frame;
 
     int dpi = start;
     for (const int to : {192, 144, 96, start}) {

@@ -1,8 +1,8 @@
 // The design's fonts and colours on the desktop's, the built-in art.
-#include "backend.h"
+#include "suite_fixture.h"
 #include "win32_driver.h"
 
-#include "win32/art.h"
+#include "win32/built_in_art.h"
 #include "win32/look.h"
 
 #include <cstring>
@@ -96,12 +96,6 @@ TEST(Win32Look, FacesAreTheDesignsWhereTheDesktopHasThem)
 TEST(Win32Art, IsBuiltIntoTheProgram)
 {
     using forms::design::Art;
-    for (const bool dense : {false, true}) {
-        BITMAP startup{};
-        ASSERT_TRUE(GetObjectW(forms::win32::art_bitmap(Art::startup, dense), sizeof startup, &startup));
-        EXPECT_EQ(startup.bmWidth, dense ? 280 : 140);
-        EXPECT_EQ(startup.bmHeight, dense ? 258 : 129);
-    }
     // The sizes of the design's icon files, and of dense screens' (at 144
     // dpi the frame asks for 24 and 48).
     for (Art icon : {Art::heart, Art::globe})

@@ -1,5 +1,5 @@
 // What the Windows backend's text boxes do beyond the conformance suite.
-#include "backend.h"
+#include "suite_fixture.h"
 #include "win32_driver.h"
 
 namespace conformance {

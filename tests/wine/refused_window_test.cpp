@@ -1,6 +1,6 @@
 // A desktop that refuses the game its windows: a run-time error, shown and
 // ended with status 1 as any other, not a failure past the program's end.
-#include "backend.h"
+#include "suite_fixture.h"
 
 #include <windows.h>
 

@@ -12,13 +12,13 @@ constexpr COLORREF grey = RGB(192, 192, 192), red = RGB(255, 0, 0), blue = RGB(0
 // 100 x 70, wider than tall, so that the rows a cell shows are counted
 // from the picture's height and not its width: the top-left pixel red, the
 // rest of the first 41 x 41 blue, and green beyond, which a cell never shows.
-forms::win32::Dib picture()
+forms::Raster picture()
 {
     forms::Raster r{100, 70, {}};
     for (int y = 0; y < r.height; ++y)
         for (int x = 0; x < r.width; ++x)
             r.pixels.push_back(x == 0 && y == 0 ? 0xFFFF0000 : x < 41 && y < 41 ? 0xFF0000FF : 0xFF00FF00);
-    return {"test.bmp", std::move(r)};
+    return r;
 }
 
 struct Case {
@@ -29,7 +29,7 @@ struct Case {
 
 TEST(Win32ScaledPicture, FillsTheCellAtTheWindowsScaleAndStopsAtItsEdges)
 {
-    const forms::win32::Dib p = picture();
+    const forms::Raster p = picture();
     for (const Case c : {Case{96, 41}, Case{144, 61}, Case{192, 82}}) {
         SCOPED_TRACE(c.dpi);
         HDC screen = GetDC(nullptr);
@@ -39,7 +39,7 @@ TEST(Win32ScaledPicture, FillsTheCellAtTheWindowsScaleAndStopsAtItsEdges)
         const RECT all{0, 0, 200, 200}, box{10, 10, 10 + c.cell, 10 + c.cell};
         HBRUSH ground = CreateSolidBrush(grey);
         FillRect(dc, &all, ground);
-        p.draw(dc, box, c.dpi);
+        forms::win32::draw(dc, p, box, c.dpi);
         const int scale = c.dpi / 96;
         if (c.dpi % 96 == 0) {
             // Crisp: the first picture pixel a square of whole pixels.

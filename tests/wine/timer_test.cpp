@@ -1,7 +1,7 @@
 // The Windows backend's own clock: its ticks come from the thread's own
 // loop, and no message posted to the window is taken for one.  What the ticks do is the
 // conformance suite's.
-#include "backend.h"
+#include "suite_fixture.h"
 #include "win32_driver.h"
 
 namespace conformance {

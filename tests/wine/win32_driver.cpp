@@ -1,5 +1,6 @@
 #include "win32_driver.h"
 
+#include "decoded.h"
 #include "win32/bitmap.h"
 #include "win32/text.h"
 #include "window_fixture.h"
@@ -222,28 +223,22 @@ Shot Win32Driver::shoot()
 // Painted on grey, as a picture box paints it, and read back.
 Painted Win32Driver::painted(const forms::Image& picture)
 {
-    const auto& dib = dynamic_cast<const forms::win32::Dib&>(picture);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = dib.width();
-    info.bmiHeader.biHeight = -dib.height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const forms::Raster& dib = dynamic_cast<const forms::Decoded&>(picture).raster;
+    const BITMAPINFO info = forms::win32::bitmap_info(dib.width, dib.height);
     void* bits = nullptr;
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP target = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ was = SelectObject(dc, target);
-    const std::size_t n = std::size_t(dib.width()) * dib.height();
+    const std::size_t n = std::size_t(dib.width) * dib.height;
     auto* p = static_cast<std::uint32_t*>(bits);
     std::fill(p, p + n, 0x808080);
     // At the design's own dpi, in a box of the picture's size: all of it,
     // one pixel to one.
-    const RECT whole{0, 0, dib.width(), dib.height()};
-    dib.draw(dc, whole, 96);
+    const RECT whole{0, 0, dib.width, dib.height};
+    forms::win32::draw(dc, dib, whole, 96);
     GdiFlush();
     // The screen has no alpha: what it shows is opaque.
-    Painted out{dib.width(), dib.height(), {}};
+    Painted out{dib.width, dib.height, {}};
     for (std::size_t i = 0; i < n; ++i)
         out.pixels.push_back(0xFF000000 | (p[i] & 0xFFFFFF));
     SelectObject(dc, was);

@@ -1,7 +1,7 @@
 #include "window_fixture.h"
 
 #include "design.h"
-#include "win32/ticker.h"
+#include "win32/timer_clock.h"
 
 #include <chrono>
 

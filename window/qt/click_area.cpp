@@ -4,29 +4,25 @@
 
 namespace forms::qt {
 
-ClickArea::ClickArea(Clickable& control, QWidget* parent) : QWidget(parent), clicks_(control)
-{
-    // The window's crosshair is its own: a control keeps the plain pointer.
-    setCursor(Qt::ArrowCursor);
-}
+ClickArea::ClickArea(Input& input, QWidget* parent) : QWidget(parent), input_(input) {}
 
 void ClickArea::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
-        clicks_.press();
+        input_.press();
 }
 
 void ClickArea::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
-        clicks_.release(rect().contains(e->position().toPoint()));
+        input_.release(rect().contains(e->position().toPoint()));
 }
 
 // The second press of a double-click comes as this and not as a press.
 void ClickArea::mouseDoubleClickEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
-        clicks_.second_press();
+        input_.second_press();
 }
 
 }  // namespace forms::qt

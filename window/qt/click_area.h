@@ -1,10 +1,9 @@
 // A widget whose mouse events reach a control's clicks, as picture boxes
 // and labels take them: Qt's presses, releases and double-clicks fed to
-// the control's click rule.
+// the middle.
 #pragma once
 
-#include "clicks.h"
-#include "forms.h"
+#include "backend.h"
 
 #include <QWidget>
 
@@ -12,7 +11,7 @@ namespace forms::qt {
 
 class ClickArea : public QWidget {
 public:
-    ClickArea(Clickable& control, QWidget* parent);
+    ClickArea(Input& input, QWidget* parent);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -20,7 +19,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
-    Clicks clicks_;
+    Input& input_;
 };
 
 }  // namespace forms::qt

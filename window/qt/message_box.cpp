@@ -3,27 +3,29 @@
 #include <QMessageBox>
 
 namespace forms::qt {
+namespace {
 
-int message_box(QWidget* parent, const char* title, const std::string& prompt, Buttons buttons, bool fault)
+QMessageBox::StandardButton button(int answer)
 {
-    QMessageBox box(fault ? QMessageBox::Critical : QMessageBox::NoIcon, QString::fromUtf8(title),
-                    QString::fromStdString(prompt), QMessageBox::NoButton, parent);
+    return answer == answer_yes ? QMessageBox::Yes : answer == answer_no ? QMessageBox::No : QMessageBox::Ok;
+}
+
+}  // namespace
+
+int message_box(QWidget* parent, const BoxRequest& r)
+{
+    QMessageBox box(r.fault ? QMessageBox::Critical : QMessageBox::NoIcon, QString::fromStdString(r.title),
+                    QString::fromStdString(r.prompt), QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
-    if (buttons == Buttons::yes_no) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
-    } else {
-        box.setStandardButtons(QMessageBox::Ok);
-        box.setDefaultButton(QMessageBox::Ok);
-        box.setEscapeButton(QMessageBox::Ok);
-    }
+    box.setStandardButtons(r.buttons == Buttons::yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    box.setDefaultButton(button(r.enter));
+    box.setEscapeButton(button(r.escape));
     box.exec();
     // The keys go back to the window, to the control they were on, as the
     // desktop's own boxes give them back; not every window manager does.
     if (parent)
         parent->activateWindow();
-    if (buttons == Buttons::ok)
+    if (r.buttons == Buttons::ok)
         return answer_ok;
     return box.clickedButton() == box.button(QMessageBox::Yes) ? answer_yes : answer_no;
 }

@@ -1,8 +1,8 @@
 // The game's message boxes: the toolkit's standard modal box, titled with
-// the application's title, `title`.
+// the design's title.
 #pragma once
 
-#include "forms.h"
+#include "backend.h"
 
 #include <QWidget>
 
@@ -11,9 +11,8 @@
 namespace forms::qt {
 
 // No icon but for a `fault`, a run-time error, which has the critical one;
-// OK, or Yes and No.  Enter presses the default button (OK or Yes), Escape
-// answers No or closes an OK box, Y and N answer Yes and No.  Returns
-// forms::answer_ok, answer_yes or answer_no.
-int message_box(QWidget* parent, const char* title, const std::string& prompt, Buttons buttons, bool fault);
+// OK, or Yes and No.  Enter presses the default button, Escape gives the
+// box's escape answer, Y and N answer Yes and No.
+int message_box(QWidget* parent, const BoxRequest& box);
 
 }  // namespace forms::qt

@@ -4,12 +4,11 @@
 
 namespace forms::qt {
 
-OptionWidget::OptionWidget(OptionButton& control, QWidget* parent) : QRadioButton(parent), clicks_(control)
+OptionWidget::OptionWidget(Input& input, QWidget* parent) : QRadioButton(parent), input_(input)
 {
     // The group is the model's, not the widgets'.
     setAutoExclusive(false);
-    setCursor(Qt::ArrowCursor);
-    connect(this, &QRadioButton::clicked, this, [this] { clicks_.clicked(); });
+    connect(this, &QRadioButton::clicked, this, [this] { input_.clicked(); });
 }
 
 // Not passed on as a press, so the release after it finds the button up
@@ -17,7 +16,7 @@ OptionWidget::OptionWidget(OptionButton& control, QWidget* parent) : QRadioButto
 void OptionWidget::mouseDoubleClickEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
-        clicks_.second_press();
+        input_.second_press();
 }
 
 }  // namespace forms::qt

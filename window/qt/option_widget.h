@@ -3,8 +3,7 @@
 // on the checked one keeps it checked.
 #pragma once
 
-#include "clicks.h"
-#include "forms.h"
+#include "backend.h"
 
 #include <QRadioButton>
 
@@ -12,14 +11,14 @@ namespace forms::qt {
 
 class OptionWidget : public QRadioButton {
 public:
-    OptionWidget(OptionButton& control, QWidget* parent);
+    OptionWidget(Input& input, QWidget* parent);
 
 protected:
     void nextCheckState() override {}
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
-    Clicks clicks_;
+    Input& input_;
 };
 
 }  // namespace forms::qt

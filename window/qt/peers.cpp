@@ -1,238 +1,166 @@
-#include "peers.h"
+// The peers: each builds its control's widget as the design places and
+// dresses it, feeds the player's input to the middle and shows what the
+// middle tells it at once.
+#include "runtime.h"
 
 #include "art.h"
 #include "caption_label.h"
-#include "clicks.h"
 #include "look.h"
 #include "option_widget.h"
-#include "peer_kinds.h"
-#include "picture.h"
+#include "peers_on.h"
 #include "picture_view.h"
-#include "precise_timer.h"
 #include "stretch_image.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace forms::qt {
-namespace {
-
-using design::pixels;
-
 QString qstr(const std::string& s) { return QString::fromStdString(s); }
 
-QString object_name(const Control& c)
-{
-    return c.index() < 0 ? qstr(c.name()) : QStringLiteral("%1(%2)").arg(qstr(c.name())).arg(c.index());
-}
-
-// Where the design puts the widget, in its font and colours.  The text
-// colour is left alone when disabled, so that a disabled button greys out.
+// Where the design puts the widget, under the control's name, in its font
+// and colours.  The text colour is left alone when disabled, so that a
+// disabled button greys out.
 template <class W>
-W* dressed(W* w, const Control& c, const design::Control& d, QPalette::ColorRole back, QPalette::ColorRole fore)
+W* dressed(W* w, const Made& m, QPalette::ColorRole back, QPalette::ColorRole fore)
 {
-    w->setObjectName(object_name(c));
-    w->setGeometry(pixels(d.left), pixels(d.top), pixels(d.width), pixels(d.height));
-    w->setFont(font(d.font));
+    const design::Rect r = design::place(m.design);
+    w->setObjectName(qstr(m.name));
+    w->setGeometry(r.x, r.y, r.width, r.height);
+    w->setFont(font(m.design.font));
     QPalette p = w->palette();
-    p.setColor(back, colour(design::back(d)));
+    p.setColor(back, colour(design::back(m.design)));
     for (auto group : {QPalette::Active, QPalette::Inactive})
-        p.setColor(group, fore, colour(design::fore(d)));
+        p.setColor(group, fore, colour(design::fore(m.design)));
     w->setPalette(p);
+    w->setCursor(design::pointer(m.design.kind) == design::Pointer::ibeam ? Qt::IBeamCursor : Qt::ArrowCursor);
     return w;
 }
 
-// Enabled and Visible, which every control with a widget has; the kinds
-// mirror the rest.
-template <class C, class W>
-class WidgetPeer : public Peer {
+// What every control with a widget has.
+template <class P, class W>
+class WidgetPeer : public P {
 public:
-    WidgetPeer(const C& c, W* w) : control_(c), widget_(w) {}
-    void changed(Property p) override
-    {
-        if (p == Property::enabled)
-            widget_->setEnabled(control_.enabled());
-        else if (p == Property::visible)
-            widget_->setVisible(control_.visible());
-        else
-            mirror(p);
-    }
+    explicit WidgetPeer(W* w) : widget_(w) {}
+    void show(bool on) override { widget_->setVisible(on); }
+    void enable(bool on) override { widget_->setEnabled(on); }
+    bool has_focus() const override { return widget_->hasFocus(); }
+    void take_focus() override { widget_->setFocus(Qt::OtherFocusReason); }
 
 protected:
-    virtual void mirror(Property) {}
-    const C& control_;
     W* widget_;
 };
 
-class CommandButtonPeer : public WidgetPeer<CommandButton, QPushButton> {
+template <>
+class Peer<Kind::command_button> : public WidgetPeer<forms::ButtonPeer, QPushButton> {
 public:
-    CommandButtonPeer(CommandButton& c, const design::Control& d, Surface& s)
-        : WidgetPeer(c, dressed(new QPushButton(&s), c, d, QPalette::Button, QPalette::ButtonText)), clicks_(c)
+    Peer(const Made& m, Surface& s)
+        : WidgetPeer(dressed(new QPushButton(&s), m, QPalette::Button, QPalette::ButtonText))
     {
-        widget_->setCursor(Qt::ArrowCursor);
         // A double-click reaches the button as two presses: two clicks.
-        QObject::connect(widget_, &QPushButton::clicked, [this] { clicks_.clicked(); });
+        QObject::connect(widget_, &QPushButton::clicked, [&input = m.input] { input.clicked(); });
     }
-
-protected:
-    void mirror(Property p) override
-    {
-        if (p == Property::caption)
-            widget_->setText(qstr(control_.caption()));
-    }
-
-private:
-    Clicks clicks_;
+    void caption(const std::string& text) override { widget_->setText(qstr(text)); }
 };
 
-std::unique_ptr<Peer> peer_for(CommandButton& c, const design::Control& d, Surface& s)
-{
-    return std::make_unique<CommandButtonPeer>(c, d, s);
-}
-
-class OptionButtonPeer : public WidgetPeer<OptionButton, OptionWidget> {
+// The caption is set, but the 17-pixel box clips it away: only the mark
+// has room, as the design has it.
+template <>
+class Peer<Kind::option_button> : public WidgetPeer<forms::OptionPeer, OptionWidget> {
 public:
-    OptionButtonPeer(OptionButton& c, const design::Control& d, Surface& s)
-        : WidgetPeer(c, dressed(new OptionWidget(c, &s), c, d, QPalette::Window, QPalette::WindowText))
+    Peer(const Made& m, Surface& s)
+        : WidgetPeer(dressed(new OptionWidget(m.input, &s), m, QPalette::Window, QPalette::WindowText))
     {
     }
-
-protected:
-    // The caption is set, but the 17-pixel box clips it away: only the
-    // mark has room, as the design has it.
-    void mirror(Property p) override
-    {
-        if (p == Property::caption)
-            widget_->setText(qstr(control_.caption()));
-        else if (p == Property::value)
-            widget_->setChecked(control_.value());
-    }
+    void caption(const std::string& text) override { widget_->setText(qstr(text)); }
+    void check(bool on) override { widget_->setChecked(on); }
 };
 
-std::unique_ptr<Peer> peer_for(OptionButton& c, const design::Control& d, Surface& s)
-{
-    return std::make_unique<OptionButtonPeer>(c, d, s);
-}
-
-class TextBoxPeer : public WidgetPeer<TextBox, QLineEdit> {
+template <>
+class Peer<Kind::text_box> : public WidgetPeer<forms::TextPeer, QLineEdit> {
 public:
-    TextBoxPeer(TextBox& c, const design::Control& d, Surface& s)
-        : WidgetPeer(c, dressed(new QLineEdit(&s), c, d, QPalette::Base, QPalette::Text))
+    Peer(const Made& m, Surface& s) : WidgetPeer(dressed(new QLineEdit(&s), m, QPalette::Base, QPalette::Text))
     {
         // Locked: the player may focus and select, never type.
-        widget_->setReadOnly(d.locked);
-        widget_->setCursor(Qt::IBeamCursor);
-        QObject::connect(widget_, &QLineEdit::textEdited, [&c](const QString& t) { c.set_text(t.toStdString()); });
+        widget_->setReadOnly(m.design.locked);
+        widget_->setCursor(Qt::IBeamCursor);  // which making it read-only took away
+        QObject::connect(widget_, &QLineEdit::textEdited, [&input = m.input](const QString& t) {
+            input.typed(t.toStdString());
+        });
     }
-
-protected:
-    void mirror(Property p) override
+    void text(const std::string& t) override
     {
-        const QString text = qstr(control_.text());
-        if (p == Property::text && widget_->text() != text)
-            widget_->setText(text);
+        if (widget_->text() != qstr(t))
+            widget_->setText(qstr(t));
     }
+    void select_all() override { widget_->selectAll(); }
 };
 
-std::unique_ptr<Peer> peer_for(TextBox& c, const design::Control& d, Surface& s)
-{
-    return std::make_unique<TextBoxPeer>(c, d, s);
-}
-
-class PictureBoxPeer : public WidgetPeer<PictureBox, PictureView> {
+template <>
+class Peer<Kind::picture_box> : public WidgetPeer<forms::PictureBoxPeer, PictureView> {
 public:
-    PictureBoxPeer(PictureBox& c, const design::Control& d, Surface& s)
-        : WidgetPeer(c, dressed(new PictureView(c, &s), c, d, QPalette::Window, QPalette::WindowText))
+    Peer(const Made& m, Surface& s)
+        : WidgetPeer(dressed(new PictureView(m.input, &s), m, QPalette::Window, QPalette::WindowText))
     {
         widget_->setAutoFillBackground(true);
         widget_->setFocusPolicy(Qt::StrongFocus);
     }
-
-protected:
-    void mirror(Property p) override
-    {
-        if (p != Property::picture)
-            return;
-        widget_->show_picture(std::dynamic_pointer_cast<const PictureImage>(control_.picture()));
-    }
+    void picture(const Raster* raster) override { widget_->show_picture(raster); }
 };
 
-std::unique_ptr<Peer> peer_for(PictureBox& c, const design::Control& d, Surface& s)
-{
-    return std::make_unique<PictureBoxPeer>(c, d, s);
-}
-
-class LabelPeer : public WidgetPeer<Label, CaptionLabel> {
+template <>
+class Peer<Kind::label> : public WidgetPeer<forms::LabelPeer, CaptionLabel> {
 public:
-    LabelPeer(Label& c, const design::Control& d, Surface& s)
-        : WidgetPeer(c, dressed(new CaptionLabel(c, &s), c, d, QPalette::Window, QPalette::WindowText))
+    Peer(const Made& m, Surface& s)
+        : WidgetPeer(dressed(new CaptionLabel(m.input, &s), m, QPalette::Window, QPalette::WindowText))
     {
         widget_->setAutoFillBackground(true);
     }
-
-protected:
-    void mirror(Property p) override
-    {
-        if (p == Property::caption)
-            widget_->set_caption(qstr(control_.caption()));
-    }
+    void caption(const std::string& text) override { widget_->set_caption(qstr(text)); }
 };
 
-std::unique_ptr<Peer> peer_for(Label& c, const design::Control& d, Surface& s)
-{
-    return std::make_unique<LabelPeer>(c, d, s);
-}
-
-StretchImage* stretch_image(const Control& c, const design::Control& d, Surface& s)
+StretchImage* stretch_image(const Made& m, Surface& s)
 {
     std::optional<QColor> border;
-    if (d.border == 1)
+    if (m.design.border == 1)
         border = colour(design::window_text);
-    auto* w = new StretchImage([a = d.picture](qreal scale) { return art(a, scale); }, border, &s);
-    w->setObjectName(object_name(c));
-    w->setGeometry(pixels(d.left), pixels(d.top), pixels(d.width), pixels(d.height));
+    auto* w = new StretchImage(
+        [a = m.design.picture](qreal scale) {
+            const Raster& r = art::picture(a, scale);
+            return QImage(reinterpret_cast<const uchar*>(r.pixels.data()), r.width, r.height, QImage::Format_ARGB32);
+        },
+        border, &s);
+    const design::Rect r = design::place(m.design);
+    w->setObjectName(qstr(m.name));
+    w->setGeometry(r.x, r.y, r.width, r.height);
     return w;
 }
 
-class ImagePeer : public WidgetPeer<ImageBox, StretchImage> {
+template <>
+class Peer<Kind::image> : public WidgetPeer<forms::ImagePeer, StretchImage> {
 public:
-    ImagePeer(ImageBox& c, const design::Control& d, Surface& s) : WidgetPeer(c, stretch_image(c, d, s)) {}
+    Peer(const Made& m, Surface& s) : WidgetPeer(stretch_image(m, s)) {}
 };
 
-std::unique_ptr<Peer> peer_for(ImageBox& c, const design::Control& d, Surface& s)
-{
-    return std::make_unique<ImagePeer>(c, d, s);
-}
-
-class LinePeer : public Peer {
+// Drawn by the surface itself, beneath every widget.
+template <>
+class Peer<Kind::line> : public forms::LinePeer {
 public:
-    LinePeer(Line& c, const design::Control& d, Surface& s) : surface_(s)
+    Peer(const Made& m, Surface& s) : surface_(s)
     {
-        s.add_line(c, QRect(QPoint(pixels(d.x1), pixels(d.y1)), QPoint(pixels(d.x2), pixels(d.y2))).normalized(),
-                   colour(design::fore(d)));
+        const design::Rect r = design::place(m.design);
+        line_ = s.add_line(QRect(r.x, r.y, r.width, r.height), colour(design::fore(m.design)));
     }
-    void changed(Property p) override
-    {
-        if (p == Property::visible)
-            surface_.update();
-    }
+    void show(bool on) override { surface_.show_line(line_, on); }
+    void enable(bool) override {}
+    bool has_focus() const override { return false; }
+    void take_focus() override {}
 
 private:
     Surface& surface_;
+    int line_;
 };
 
-std::unique_ptr<Peer> peer_for(Line& c, const design::Control& d, Surface& s)
-{
-    return std::make_unique<LinePeer>(c, d, s);
-}
-
-}  // namespace
-
-std::unique_ptr<Peer> make_peer(Control& control, const design::Control& d, Surface& surface, DesktopRuntime& rt)
-{
-    auto shown = [&](auto& c, const design::Control& d) { return peer_for(c, d, surface); };
-    return peer_by_kind(control, d, rt, shown,
-                        [](std::function<void()> woken) { return std::make_unique<PreciseTimer>(std::move(woken)); });
-}
 
 }  // namespace forms::qt
+
+template class forms::PeersOn<forms::DesktopRuntime, forms::qt::Peer, forms::qt::Surface>;

@@ -6,9 +6,9 @@
 
 namespace forms::qt {
 
-void PictureView::show_picture(std::shared_ptr<const PictureImage> picture)
+void PictureView::show_picture(const Raster* raster)
 {
-    picture_ = std::move(picture);
+    raster_ = raster;
     update();
 }
 
@@ -18,12 +18,14 @@ void PictureView::show_picture(std::shared_ptr<const PictureImage> picture)
 // columns and rows all alike.
 void PictureView::paintEvent(QPaintEvent*)
 {
-    if (!picture_)
+    if (!raster_)
         return;
     QPainter p(this);
     const qreal scale = devicePixelRatioF();
     p.setRenderHint(QPainter::SmoothPixmapTransform, scale != std::floor(scale));
-    const QImage& image = picture_->image;
+    // Opaque 32-bit pixels, rows without padding: the decoded picture as it is.
+    const QImage image(reinterpret_cast<const uchar*>(raster_->pixels.data()), raster_->width, raster_->height,
+                       QImage::Format_RGB32);
     const QRect shown = image.rect() & rect();
     p.drawImage(shown, image, shown);
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "click_area.h"
-#include "picture.h"
+#include "bmp.h"
 
 #include <memory>
 
@@ -13,14 +13,15 @@ namespace forms::qt {
 class PictureView : public ClickArea {
 public:
     using ClickArea::ClickArea;
-    // Kept whole: its image is drawn from its own pixels.  Null shows none.
-    void show_picture(std::shared_ptr<const PictureImage> picture);
+    // Drawn from the raster's own pixels, which live as long as the
+    // control's picture.  Null shows none.
+    void show_picture(const Raster* raster);
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    std::shared_ptr<const PictureImage> picture_;
+    const Raster* raster_ = nullptr;
 };
 
 }  // namespace forms::qt

@@ -1,41 +1,40 @@
 // The forms run time on Qt Widgets: the window, its event loop and the
-// run-time services the game relies on.
+// toolkit's box, made on the middle's runtime (backend.h).
 #pragma once
 
 #include "desktop_runtime.h"
+#include "surface.h"
 
-#include <QWidget>
+#include <QApplication>
 
 #include <memory>
-#include <string>
 
 namespace forms::qt {
 
-class Window;
+// The peer of each kind (peers.cpp).
+template <Kind>
+class Peer;
 
-class Runtime : public DesktopRuntime {
+class Runtime : public PeersOn<DesktopRuntime, Peer, Surface> {
 public:
     // Needs the QApplication; installs the classic look for the program.
-    // `installed_pictures`, where an install put the pictures, is named to
-    // the player when a picture cannot be loaded from the working folder.
-    explicit Runtime(const design::Design& design, std::string installed_pictures = {});
+    explicit Runtime(const design::Design& design);
     ~Runtime() override;
 
     // The shared opening, handing back the window it showed.
     QWidget& open(Form& form);
     // The window once opened, else null.
-    QWidget* window() const;
+    Surface* surface() const { return surface_.get(); }
 
 private:
-    void build(Form& form) override;
-    void show() override;
-    int loop() override;
-    int show_box(const std::string& prompt, Buttons buttons, bool fault) override;
-    Picture picture_of(std::string file, Raster raster) override;
-    std::string picture_hint(const std::string& file) const override;
+    Surface& surface_of() override { return *surface_; }
+    void frame(const design::Design& d, Window& window) override;
+    std::unique_ptr<Clock> clock(std::function<void()> woken) override;
+    void show() override { surface_->show(); }
+    int loop() override { return QApplication::exec(); }
+    int show_box(const BoxRequest& box) override;
 
-    std::string installed_pictures_;
-    std::unique_ptr<Window> window_;
+    std::unique_ptr<Surface> surface_;  // owns the widgets
 };
 
 }  // namespace forms::qt

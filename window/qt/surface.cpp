@@ -1,24 +1,65 @@
 #include "surface.h"
 
+#include "art.h"
+
 #include <QCloseEvent>
 #include <QPainter>
 
 namespace forms::qt {
+namespace {
 
-Surface::Surface(std::function<void()> closed) : closed_(std::move(closed)) {}
+using design::pixels;
 
-void Surface::add_line(const Line& line, QRect pixels, QColor colour)
+QIcon icon(design::Art a, qreal scale)
 {
-    strokes_.push_back({&line, pixels, colour});
+    QIcon icon;
+    for (const Raster* r : art::icon(a, scale))
+        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(r->pixels.data()), r->width,
+                                                 r->height, QImage::Format_ARGB32)));
+    return icon;
 }
 
-// The design's lines lie level or upright, so each is a rectangle one
-// pixel across: filled, it stays exactly one logical pixel at any scale.
+}  // namespace
+
+Surface::Surface(const design::Frame& f, Window& window, std::function<void()> closed)
+    : window_(window), closed_(std::move(closed))
+{
+    setWindowTitle(QString::fromLatin1(f.caption));
+    // A fixed frame: title bar with icon, system menu and close box.
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint;
+    if (f.max_button)
+        flags |= Qt::WindowMaximizeButtonHint;
+    if (f.min_button)
+        flags |= Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags);
+    setWindowIcon(icon(f.icon, devicePixelRatioF()));
+    setCursor(f.pointer == design::Pointer::crosshair ? Qt::CrossCursor : Qt::ArrowCursor);
+    // The geometry of the client area, not of the frame: the client's
+    // corner stands at the design's place every time.
+    const QRect client(pixels(f.left), pixels(f.top), pixels(f.client_width), pixels(f.client_height));
+    setFixedSize(client.size());
+    setGeometry(client);
+}
+
+int Surface::add_line(QRect pixels, QColor colour)
+{
+    strokes_.push_back({pixels, colour, true});
+    return int(strokes_.size()) - 1;
+}
+
+void Surface::show_line(int line, bool shown)
+{
+    strokes_.at(line).shown = shown;
+    update(strokes_[line].pixels);
+}
+
+// Filled, a line stays exactly one logical pixel across at any scale.
 void Surface::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     for (const Stroke& s : strokes_)
-        if (s.line->visible())
+        if (s.shown)
             p.fillRect(s.pixels, s.colour);
 }
 
@@ -26,6 +67,14 @@ void Surface::closeEvent(QCloseEvent* e)
 {
     e->accept();
     closed_();
+}
+
+// Tab and Shift+Tab, and Qt's own moves of the focus, follow the middle's
+// tab order.
+bool Surface::focusNextPrevChild(bool next)
+{
+    window_.tab(!next);
+    return true;
 }
 
 }  // namespace forms::qt

@@ -1,8 +1,10 @@
 // The window's own surface: the fixed-frame top-level window, on which the
-// design's lines are drawn beneath every control.
+// design's lines are drawn beneath every control; the Tab key goes to the
+// middle's tab order.
 #pragma once
 
-#include "forms.h"
+#include "design.h"
+#include "window.h"
 
 #include <QColor>
 #include <QRect>
@@ -15,23 +17,27 @@ namespace forms::qt {
 
 class Surface : public QWidget {
 public:
-    // `closed` runs when the player closes the window.
-    explicit Surface(std::function<void()> closed);
+    // As the design frames it, hidden; `closed` runs when the player
+    // closes the window.
+    Surface(const design::Frame& frame, Window& window, std::function<void()> closed);
 
-    // Draws `line` over `pixels` while it is visible.
-    void add_line(const Line& line, QRect pixels, QColor colour);
+    // A line over `pixels`, drawn while shown; its number for show_line().
+    int add_line(QRect pixels, QColor colour);
+    void show_line(int line, bool shown);
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void closeEvent(QCloseEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct Stroke {
-        const Line* line;
         QRect pixels;
         QColor colour;
+        bool shown;
     };
     std::vector<Stroke> strokes_;
+    Window& window_;
     std::function<void()> closed_;
 };
 

@@ -69,8 +69,8 @@ std::string style(const design::Design& d)
     }
     // In design pixels, which the page's style sizes.
     const auto put = [&s](const char* name, int twips) { s += std::string("  --") + name + ": " + std::to_string(design::pixels(twips)) + ";\n"; };
-    put("client-width", d.window.client_width);
-    put("client-height", d.window.client_height);
+    put("client-width", d.frame.client_width);
+    put("client-height", d.frame.client_height);
     // Where the start-up picture shows, which the page shows there as it loads.
     for (const design::Control& c : d.controls)
         if (c.picture == design::Art::startup) {
@@ -84,7 +84,7 @@ std::string style(const design::Design& d)
 
 std::string page(const design::Design& d, std::string html)
 {
-    const std::string caption = d.window.caption;
+    const std::string caption = d.frame.caption;
     const auto first = caption.find_first_not_of(' ');
     put(html, "TITLE", escaped(first == std::string::npos ? caption : caption.substr(first)));
     put(html, "CAPTION", escaped(caption));

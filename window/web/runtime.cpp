@@ -1,8 +1,7 @@
 #include "runtime.h"
 
 #include "page.h"
-#include "picture.h"
-#include "window.h"
+#include "timer_clock.h"
 
 #include <emscripten.h>
 
@@ -19,19 +18,19 @@ Runtime::~Runtime() { the_runtime = nullptr; }
 
 Runtime* Runtime::current() { return the_runtime; }
 
-void Runtime::build(Form& form) { window_ = std::make_unique<Window>(form, *this); }
+void Runtime::frame(const design::Design& d, Window&)
+{
+    page::frame(d.frame.caption, d.frame.pointer == design::Pointer::crosshair);
+}
+
+std::unique_ptr<Clock> Runtime::clock(std::function<void()> woken)
+{
+    return std::make_unique<TimerClock>(surface_, std::move(woken));
+}
 
 void Runtime::show() { page::show(); }
 
-int Runtime::show_box(const std::string& prompt, Buttons buttons, bool fault)
-{
-    return page::box(design().title, prompt, buttons, fault);
-}
-
-Picture Runtime::picture_of(std::string file, Raster raster)
-{
-    return std::make_shared<const PictureData>(std::move(file), std::move(raster));
-}
+int Runtime::show_box(const BoxRequest& box) { return page::box(box.title, box.prompt, box.buttons, box.fault); }
 
 }  // namespace forms::web
 
@@ -40,12 +39,16 @@ using forms::web::Runtime;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void web_press(int id, int second) { Runtime::current()->window()->press(id, second); }
-EMSCRIPTEN_KEEPALIVE void web_release(int id, int over) { Runtime::current()->window()->release(id, over); }
-EMSCRIPTEN_KEEPALIVE void web_key(int id) { Runtime::current()->window()->key(id); }
-EMSCRIPTEN_KEEPALIVE void web_typed(int id, const char* text) { Runtime::current()->window()->typed(id, text); }
+EMSCRIPTEN_KEEPALIVE void web_press(int id, int second)
+{
+    forms::Input& input = Runtime::current()->surface().input(id);
+    second ? input.second_press() : input.press();
+}
+EMSCRIPTEN_KEEPALIVE void web_release(int id, int over) { Runtime::current()->surface().input(id).release(over); }
+EMSCRIPTEN_KEEPALIVE void web_key(int id) { Runtime::current()->surface().input(id).clicked(); }
+EMSCRIPTEN_KEEPALIVE void web_typed(int id, const char* text) { Runtime::current()->surface().input(id).typed(text); }
 // Whether a deadline passed while a box was open the timer rule knows itself.
-EMSCRIPTEN_KEEPALIVE void web_wake(int id) { Runtime::current()->window()->wake(id); }
+EMSCRIPTEN_KEEPALIVE void web_wake(int id) { Runtime::current()->surface().clock(id).woken(); }
 // The close box: the game ends, and no procedure of it runs.
 EMSCRIPTEN_KEEPALIVE void web_close() { Runtime::current()->end(); }
 }

@@ -1,28 +1,18 @@
-// A picture the game loaded, as GDI draws it: a device-independent bitmap
-// of plain 32-bit pixels, top row first, that a picture box paints a pixel
-// of the picture to a pixel of the design.
+// A picture the game loaded, as GDI draws it: its decoded pixels, plain
+// 32-bit, top row first, a pixel of the picture to a pixel of the design.
 #pragma once
 
-#include "decoded.h"
+#include "bmp.h"
 
 #include <windows.h>
 
-#include <string>
-
 namespace forms::win32 {
 
-class Dib : public forms::Decoded {
-public:
-    Dib(std::string file, Raster raster);
-    int width() const { return raster.width; }
-    int height() const { return raster.height; }
+// With its top-left corner at the box's, clipped at the box, scaled with
+// the window: one picture pixel to one pixel at 96 dpi.
+void draw(HDC dc, const Raster& raster, const RECT& box, int dpi);
 
-    // With its top-left corner at the box's, clipped at the box, scaled
-    // with the window: one picture pixel to one pixel at 96 dpi.
-    void draw(HDC dc, const RECT& box, int dpi) const;
-
-private:
-    BITMAPINFO info_;
-};
+// The raster as GDI takes it, `width` x `height`.
+BITMAPINFO bitmap_info(int width, int height);
 
 }  // namespace forms::win32

@@ -1,20 +1,17 @@
 // The game's message boxes: the desktop's own modal box, titled with the
-// application's title, `title`.
+// design's title.
 #pragma once
 
-#include "forms.h"
+#include "backend.h"
 
 #include <windows.h>
-
-#include <string>
 
 namespace forms::win32 {
 
 // Over `owner`, which it disables while it waits; no icon but for a
-// `fault`, a run-time error, which has the error icon; OK, or Yes and No.
-// Enter presses the default button (OK or Yes), Escape closes an OK box or
-// answers No, Y and N answer Yes and No.  Returns forms::answer_ok,
-// answer_yes or answer_no.
-int message_box(HWND owner, const char* title, const std::string& prompt, Buttons buttons, bool fault);
+// fault, a run-time error, which has the error icon; OK, or Yes and No.
+// Enter presses the default button, Escape gives the box's escape answer,
+// Y and N answer Yes and No.
+int message_box(HWND owner, const BoxRequest& box);
 
 }  // namespace forms::win32

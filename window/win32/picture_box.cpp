@@ -1,6 +1,6 @@
 #include "picture_box.h"
 
-#include "window.h"
+#include "surface.h"
 
 namespace forms::win32 {
 
@@ -20,8 +20,7 @@ LRESULT CALLBACK picture_box_proc(HWND h, UINT message, WPARAM w, LPARAM l)
     case WM_ERASEBKGND:
         return 1;  // the painting fills it all
     case WM_LBUTTONDOWN:
-        SetFocus(h);
-        view->clicks().press();
+        view->input().press();
         view->captured_ = true;
         SetCapture(h);
         return 0;
@@ -34,15 +33,15 @@ LRESULT CALLBACK picture_box_proc(HWND h, UINT message, WPARAM w, LPARAM l)
         RECT r;
         GetClientRect(h, &r);
         POINT p{short(LOWORD(l)), short(HIWORD(l))};
-        view->clicks().release(PtInRect(&r, p) != FALSE);
+        view->input().release(PtInRect(&r, p) != FALSE);
         return 0;
     }
     case WM_LBUTTONDBLCLK:
-        view->clicks().second_press();
+        view->input().second_press();
         return 0;
     case WM_CAPTURECHANGED:
         if (view->captured_)
-            view->clicks().lost();
+            view->input().lost();
         view->captured_ = false;
         return 0;
     }

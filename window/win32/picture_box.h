@@ -1,8 +1,8 @@
 // The window class of the picture boxes: painted by their peer, and the
-// mouse fed to the control's click rule.  A press takes the focus.
+// mouse fed to the middle, which gives a pressed box the focus.
 #pragma once
 
-#include "clicks.h"
+#include "backend.h"
 
 #include <windows.h>
 
@@ -15,7 +15,7 @@ class PictureBoxView {
 public:
     virtual ~PictureBoxView() = default;
     virtual void paint(HDC dc) = 0;
-    virtual Clicks& clicks() = 0;
+    virtual Input& input() = 0;
 
 private:
     friend LRESULT CALLBACK picture_box_proc(HWND, UINT, WPARAM, LPARAM);

@@ -1,45 +1,37 @@
 #include "runtime.h"
 
 #include "message_box.h"
-#include "bitmap.h"
-#include "ticker.h"
-#include "window.h"
+#include "timer_clock.h"
 
 namespace forms::win32 {
 
-Runtime::Runtime(const design::Design& design) : DesktopRuntime(design) {}
-
+// The windows go first: their procedures reach the peers until they go.
 Runtime::~Runtime() = default;
 
 HWND Runtime::open(Form& form)
 {
     DesktopRuntime::open(form);
-    return window_->hwnd();
+    return surface_->hwnd();
 }
 
-void Runtime::build(Form& form)
+void Runtime::frame(const design::Design& d, Window& window)
 {
-    window_ = std::make_unique<Window>(form, *this, [this] { end(); });
+    surface_ = std::make_unique<Surface>(d, window, *this, [this] { end(); });
 }
 
+std::unique_ptr<Clock> Runtime::clock(std::function<void()> woken)
+{
+    return std::make_unique<TimerClock>(std::move(woken));
+}
+
+// Every child at its place first, at the window's dpi.
 void Runtime::show()
 {
-    ShowWindow(window_->hwnd(), SW_SHOW);
-    UpdateWindow(window_->hwnd());
+    surface_->lay_out();
+    ShowWindow(surface_->hwnd(), SW_SHOW);
+    UpdateWindow(surface_->hwnd());
 }
 
-int Runtime::loop() { return run_messages(); }
-
-HWND Runtime::window() const { return window_ ? window_->hwnd() : nullptr; }
-
-int Runtime::show_box(const std::string& prompt, Buttons buttons, bool fault)
-{
-    return message_box(window(), design().title, prompt, buttons, fault);
-}
-
-Picture Runtime::picture_of(std::string file, Raster raster)
-{
-    return std::make_shared<const Dib>(std::move(file), std::move(raster));
-}
+int Runtime::show_box(const BoxRequest& box) { return message_box(window(), box); }
 
 }  // namespace forms::win32

@@ -1,8 +1,10 @@
 // The forms run time on the native Windows API: the window, its event loop
-// and the run-time services the game relies on.
+// and the desktop's box, made on the middle's runtime (backend.h).
 #pragma once
 
 #include "desktop_runtime.h"
+#include "surface.h"
+#include "timer_clock.h"
 
 #include <windows.h>
 
@@ -10,26 +12,29 @@
 
 namespace forms::win32 {
 
-class Window;
+// The peer of each kind (peers.cpp).
+template <Kind>
+class Peer;
 
-class Runtime : public DesktopRuntime {
+class Runtime : public PeersOn<DesktopRuntime, Peer, Surface> {
 public:
-    explicit Runtime(const design::Design& design);
+    explicit Runtime(const design::Design& design) : PeersOn(design) {}
     ~Runtime() override;
 
     // The shared opening, handing back the window it showed.
     HWND open(Form& form);
     // The window once opened, else null.
-    HWND window() const;
+    HWND window() const { return surface_ ? surface_->hwnd() : nullptr; }
 
 private:
-    void build(Form& form) override;
+    Surface& surface_of() override { return *surface_; }
+    void frame(const design::Design& d, Window& window) override;
+    std::unique_ptr<Clock> clock(std::function<void()> woken) override;
     void show() override;
-    int loop() override;
-    int show_box(const std::string& prompt, Buttons buttons, bool fault) override;
-    Picture picture_of(std::string file, Raster raster) override;
+    int loop() override { return run_messages(); }
+    int show_box(const BoxRequest& box) override;
 
-    std::unique_ptr<Window> window_;
+    std::unique_ptr<Surface> surface_;
 };
 
 }  // namespace forms::win32

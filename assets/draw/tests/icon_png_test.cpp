@@ -1,5 +1,5 @@
 // The desktop's icons of the game, read back as an icon theme would: PNG
-// chunks and checksums, the zlib stream of stored blocks, and the pixels,
+// chunks and checksums, the zlib stream, and the pixels,
 // which at 16, 32 and 64 must be the window icon's own.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <zlib.h>
 
 namespace {
 
@@ -71,31 +73,16 @@ std::vector<Chunk> chunks(const Bytes& b)
     return out;
 }
 
-// Inflates a zlib stream made of stored blocks, the only kind the drawing
-// program writes, and checks its Adler-32.
-Bytes inflate_stored(const Bytes& z)
+// Inflated by zlib, as an icon theme's reader inflates it: the whole
+// stream, its checksum checked, and no byte after it.
+Bytes inflated(const Bytes& z, std::size_t size)
 {
-    EXPECT_EQ(z.at(0) & 0x0f, 8) << "not deflate";
-    EXPECT_EQ((z.at(0) << 8 | z.at(1)) % 31, 0) << "header check";
-    EXPECT_EQ(z.at(1) & 0x20, 0) << "a preset dictionary";
-    Bytes out;
-    std::size_t at = 2;
-    for (bool last = false; !last;) {
-        const std::uint8_t head = z.at(at);
-        last = head & 1;
-        EXPECT_EQ(head >> 1, 0) << "not a stored block at " << at;
-        const std::uint32_t n = le16(z, at + 1);
-        EXPECT_EQ(le16(z, at + 3), ~n & 0xffff) << "block length check";
-        out.insert(out.end(), z.begin() + at + 5, z.begin() + at + 5 + n);
-        at += 5 + n;
-    }
-    std::uint32_t a = 1, s = 0;
-    for (std::uint8_t byte : out) {
-        a = (a + byte) % 65521;
-        s = (s + a) % 65521;
-    }
-    EXPECT_EQ(be32(z, at), s << 16 | a) << "Adler-32";
-    EXPECT_EQ(at + 4, z.size()) << "bytes after the stream";
+    Bytes out(size);
+    uLongf got = static_cast<uLongf>(size);
+    uLong read = static_cast<uLong>(z.size());
+    EXPECT_EQ(uncompress2(out.data(), &got, z.data(), &read), Z_OK);
+    EXPECT_EQ(read, z.size()) << "bytes after the stream";
+    out.resize(got);
     return out;
 }
 
@@ -137,8 +124,8 @@ Image decode(const Bytes& b)
         EXPECT_EQ(all[i].type, "IDAT");
         stream.insert(stream.end(), all[i].data.begin(), all[i].data.end());
     }
-    const Bytes rows = inflate_stored(stream);
     const std::size_t row = 1 + 4 * static_cast<std::size_t>(image.width);
+    const Bytes rows = inflated(stream, row * image.height);
     EXPECT_EQ(rows.size(), row * image.height);
     if (rows.size() != row * image.height) {
         return image;

@@ -1,7 +1,7 @@
 #include "web_driver.h"
 
 #include "web/look.h"
-#include "web/picture.h"
+#include "decoded.h"
 
 #include <emscripten.h>
 #include <gtest/gtest.h>
@@ -201,12 +201,9 @@ Shot WebDriver::shoot()
 
 Painted WebDriver::painted(const forms::Image& picture)
 {
-    const auto& data = dynamic_cast<const forms::web::PictureData&>(picture);
-    Painted p{data.raster.width, data.raster.height, {}};
-    // Each word's bytes are red, green, blue and alpha.
-    for (std::uint32_t w : data.rgba)
-        p.pixels.push_back((w & 0xFF000000) | (w & 0xFF) << 16 | (w & 0xFF00) | (w >> 16 & 0xFF));
-    return p;
+    // The decoded pixels, which a cell's peer hands the page's canvas.
+    const forms::Raster& r = dynamic_cast<const forms::Decoded&>(picture).raster;
+    return {r.width, r.height, r.pixels};
 }
 
 // The classic scheme the page is drawn in.

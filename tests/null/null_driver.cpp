@@ -1,0 +1,170 @@
+// The conformance suite's driver on the null backend: the player's input
+// fed to the elements as a toolkit would, the clock moved on by the waits,
+// the boxes answered as a desktop's box answers its keys.
+#include "driver.h"
+
+#include "art.h"
+#include "classic_scheme.h"
+#include "decoded.h"
+#include "null/runtime.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace conformance {
+namespace {
+
+using forms::null::Element;
+
+class NullDriver : public Driver {
+public:
+    NullDriver()
+    {
+        const char* scale = std::getenv("NULL_SCALE");
+        scale_ = scale ? std::max(1, std::atoi(scale)) : 1;
+    }
+    forms::DesktopRuntime& runtime() override { return rt_; }
+    void open(forms::Form& form) override { rt_.open(form); }
+    bool pump_until(const std::function<bool()>& done, int ms) override
+    {
+        for (int passed = 0; passed < ms && !done(); ++passed)
+            rt_.time().pass(1);
+        return done();
+    }
+
+    void click(Point p) override
+    {
+        press(p);
+        release(p);
+    }
+    void double_click(Point p) override
+    {
+        click(p);
+        if (Element* e = at(p)) {
+            pressed_ = e;
+            e->input.second_press();
+        }
+        release(p);
+    }
+    void press(Point p) override
+    {
+        pressed_ = at(p);
+        if (pressed_)
+            pressed_->input.press();
+    }
+    void release(Point p) override
+    {
+        if (Element* was = std::exchange(pressed_, nullptr))
+            was->input.release(at(p) == was);
+    }
+    void key(Key k) override
+    {
+        Element* focus = surface().focus;
+        if (k == Key::tab || k == Key::shift_tab)
+            return rt_.window()->tab(k == Key::shift_tab);
+        if (!focus)
+            return;
+        using forms::Kind;
+        const Kind kind = focus->design.kind;
+        if (k == Key::space && (kind == Kind::command_button || kind == Kind::option_button))
+            return focus->input.clicked();
+        if (kind != Kind::text_box || focus->design.locked)
+            return;
+        std::string t = focus->words;
+        if (k == Key::nine || k == Key::five)
+            t += k == Key::nine ? '9' : '5';
+        else if ((k == Key::backspace || k == Key::del) && !t.empty())
+            t.pop_back();
+        focus->input.typed(t);
+    }
+
+    void on_next_box(std::function<Key(const Box&)> act) override
+    {
+        rt_.on_box = [this, act](const forms::BoxRequest& r) {
+            const bool ask = r.buttons == forms::Buttons::yes_no;
+            const Box seen{r.title, r.prompt, ask ? std::vector<std::string>{"Yes", "No"} : std::vector<std::string>{"OK"},
+                           r.fault, surface().shown, true};
+            switch (act(seen)) {
+            case Key::escape: return r.escape;
+            case Key::y: return ask ? forms::answer_yes : r.enter;
+            case Key::n: return ask ? forms::answer_no : r.enter;
+            default: return r.enter;
+            }
+        };
+    }
+
+    Shown shown(const std::string& name, int index) override
+    {
+        const Element& e = named(name, index);
+        return {e.visible, e.enabled, e.checked, e.words, e.selected};
+    }
+    Pointer pointer(const std::string& name, int index) override
+    {
+        return forms::design::pointer(named(name, index).design.kind) == forms::design::Pointer::ibeam ? Pointer::ibeam
+                                                                                                     : Pointer::arrow;
+    }
+    void focus_on(const std::string& name) override { surface().focus = &named(name, -1); }
+    std::string control_at(Point p) override
+    {
+        Element* e = surface().at(p.x, p.y, true);
+        return e ? e->name : "the surface";
+    }
+    std::string focus() override { return surface().focus ? surface().focus->name : "nothing"; }
+
+    Frame frame() override
+    {
+        const auto& f = surface().settings();
+        using forms::design::pixels;
+        Frame out{f.caption, true, true, f.max_button, f.min_button,
+                  {pixels(f.left), pixels(f.top), pixels(f.client_width), pixels(f.client_height)}, {}};
+        for (const forms::Raster* r : forms::art::icon(f.icon, scale_))
+            out.icon_sizes.push_back(r->width);
+        std::sort(out.icon_sizes.begin(), out.icon_sizes.end());
+        return out;
+    }
+    Pointer window_pointer() override
+    {
+        return surface().settings().pointer == forms::design::Pointer::crosshair ? Pointer::crosshair : Pointer::arrow;
+    }
+    bool any_window_shown() override { return surface().shown; }
+    Shot shoot() override
+    {
+        const forms::null::Canvas c = surface().paint(scale_);
+        Shot s{c.width(), c.height(), c.scale(), {}};
+        for (std::uint32_t p : c.pixels())
+            s.pixels.push_back({int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)});
+        return s;
+    }
+    Painted painted(const forms::Image& picture) override
+    {
+        const forms::Raster& r = dynamic_cast<const forms::Decoded&>(picture).raster;
+        return {r.width, r.height, r.pixels};
+    }
+    Rgb system_colour(int index) override
+    {
+        const std::uint32_t c = forms::classic::rgb(0x80000000u | unsigned(index));
+        return {int(c >> 16), int(c >> 8 & 0xFF), int(c & 0xFF)};
+    }
+    void close() override { rt_.close(); }
+
+private:
+    forms::null::Surface& surface() { return rt_.surface(); }
+    Element* at(Point p) { return surface().at(p.x, p.y, false); }
+    Element& named(const std::string& name, int index)
+    {
+        Element* e = surface().named(forms::design::control_name(name, index));
+        if (!e)
+            throw std::logic_error("no element for " + name);
+        return *e;
+    }
+
+    forms::null::Runtime rt_{forms::design::form1()};
+    int scale_ = 1;
+    Element* pressed_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Driver> make_driver() { return std::make_unique<NullDriver>(); }
+
+}  // namespace conformance

@@ -1,0 +1,203 @@
+// A backend's whole contract, as forms.h is the game's.  A backend is a
+// runtime made on `DesktopRuntime` (desktop_runtime.h) that implements the
+// hooks of `Backend` below and nothing more: its toolkit's window, one
+// peer for every kind of control, a clock, its event loop and its modal
+// box.  Every rule of the window is the middle's, written once: the
+// design's places and names, what a property change shows, the clicks and
+// double-clicks, the focus and the tab order, the timer's pace, the
+// answers of a box, the pictures read, decoded and cut, the built-in art
+// chosen by density (art.h).  A backend keeps only its toolkit's calls.
+//
+// The null backend (null/) implements this header with no toolkit at all:
+// a new backend starts from a copy of it.
+#pragma once
+
+#include "bmp.h"
+#include "design.h"
+#include "forms.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace forms {
+
+// The backend's clock on the user-interface thread: it tells the time and
+// wakes the timer at a deadline, the most precise it can; the timer's rule
+// (timer_peer.h) is the middle's.  Single-threaded and asynchronous: a
+// wake-up is a call from the event loop, never from inside wake_at() or
+// cancel().
+class Clock {
+public:
+    Clock() = default;
+    Clock(const Clock&) = delete;
+    Clock& operator=(const Clock&) = delete;
+    virtual ~Clock() = default;
+    // Milliseconds on a steady count of the clock's own.
+    virtual double now() = 0;
+    // One wake-up at `deadline` on that count (at once where it has
+    // passed), in place of any asked for before.  False where the desktop
+    // gives no timer.
+    virtual bool wake_at(double deadline) = 0;
+    // No wake-up after this, not even one already due.
+    virtual void cancel() = 0;
+};
+
+// The player's raw input on one control, which the backend feeds as its
+// toolkit reports it; the middle makes it into clicks, double-clicks and
+// text.  Never make a click of the toolkit's own.
+class Input {
+public:
+    virtual ~Input() = default;
+    // The left button went down over the control.
+    virtual void press() = 0;
+    // It came up; `over`: over the control that took the press.
+    virtual void release(bool over) = 0;
+    // The second press of a double-click, over the control: a press again
+    // where the first press was on another control.
+    virtual void second_press() = 0;
+    // The toolkit took the mouse away between press and release.
+    virtual void lost() = 0;
+    // A button the toolkit tracks itself was clicked, by the mouse or a key.
+    virtual void clicked() = 0;
+    // The player typed into a text box: its whole text now.
+    virtual void typed(const std::string& text) = 0;
+};
+
+// What the middle tells every control with a place on the window.  The
+// middle calls each setter once as the peer is made, with the control as
+// it stands, then at every change; a backend need not skip the same value.
+class ControlPeer {
+public:
+    virtual ~ControlPeer() = default;
+    virtual void show(bool visible) = 0;
+    virtual void enable(bool enabled) = 0;
+    // The keyboard focus, for the tab order and for moving it off a
+    // control that is hidden or disabled; a backend whose host keeps the
+    // focus itself answers false and ignores take_focus().
+    virtual bool has_focus() const = 0;
+    virtual void take_focus() = 0;
+};
+
+class ButtonPeer : public ControlPeer {
+public:
+    virtual void caption(const std::string& text) = 0;
+};
+
+// The checked mark is the control's Value alone: the toolkit never toggles
+// it, and the group is the middle's.
+class OptionPeer : public ControlPeer {
+public:
+    virtual void caption(const std::string& text) = 0;
+    virtual void check(bool on) = 0;
+};
+
+class TextPeer : public ControlPeer {
+public:
+    // The control's text; what the player typed comes back through
+    // Input::typed() and is told again, unchanged.
+    virtual void text(const std::string& text) = 0;
+    // Tabbed into, a text box is all selected.
+    virtual void select_all() = 0;
+};
+
+// A picture box: the picture from its top-left corner, one picture pixel
+// to a pixel of the design, clipped at the box, on the design's colour.
+// Told only of a picture whose pixels differ from those it shows; the
+// raster lives as long as the picture set on the control.
+class PictureBoxPeer : public ControlPeer {
+public:
+    // Null: none.
+    virtual void picture(const Raster* raster) = 0;
+};
+
+// Opaque in its colours, the caption at the top left, never sized to it.
+class LabelPeer : public ControlPeer {
+public:
+    virtual void caption(const std::string& text) = 0;
+};
+
+// The design's art stretched over the box (art.h gives it, by density),
+// inside a one-pixel border in Window Text where the design has one.
+class ImagePeer : public ControlPeer {};
+
+// Filled over design::place(), one pixel across, in the line's colour.
+class LinePeer : public ControlPeer {};
+
+// What the middle hands a backend with each control it makes.
+struct Made {
+    const design::Control& design;
+    std::string name;  // design::control_name(): the toolkit's name for it, "Label1(2)"
+    Input& input;
+};
+
+// A message box as the middle asks for it.
+struct BoxRequest {
+    std::string title;  // the design's
+    std::string prompt;
+    Buttons buttons;
+    bool fault;       // a run-time error: the toolkit's error icon
+    int enter;        // the answer of Enter and of the default button
+    int escape;       // the answer of Escape and of the close box
+};
+
+class Window;
+
+// The hooks a backend implements.
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // The window, hidden: the frame the design gives it, its client area
+    // at the design's size and place, its icon (art.h), its pointer.
+    // `window` takes the Tab key (Window::tab) and, where the desktop does
+    // not, the window's activation (Window::activated, Window::deactivated).
+    virtual void frame(const design::Design& d, Window& window) = 0;
+
+    // The peer of each kind of control, made in the making order, each in
+    // front of those made before it.  The control is the kind's own, for
+    // what the toolkit must know as it makes the peer.
+    virtual std::unique_ptr<ButtonPeer> peer(CommandButton& c, const Made& m) = 0;
+    virtual std::unique_ptr<OptionPeer> peer(OptionButton& c, const Made& m) = 0;
+    virtual std::unique_ptr<TextPeer> peer(TextBox& c, const Made& m) = 0;
+    virtual std::unique_ptr<PictureBoxPeer> peer(PictureBox& c, const Made& m) = 0;
+    virtual std::unique_ptr<LabelPeer> peer(Label& c, const Made& m) = 0;
+    virtual std::unique_ptr<ImagePeer> peer(ImageBox& c, const Made& m) = 0;
+    virtual std::unique_ptr<LinePeer> peer(Line& c, const Made& m) = 0;
+    // A clock for a timer, which calls `woken` at every wake-up.
+    virtual std::unique_ptr<Clock> clock(std::function<void()> woken) = 0;
+
+    virtual void show() = 0;
+    // Runs the events until the program ends; a backend whose loop is the
+    // host's own (a browser's) returns at once.
+    virtual int loop() = 0;
+    // The toolkit's own modal box over the window: OK, or Yes and No.
+    // Returns answer_ok, answer_yes or answer_no.
+    virtual int show_box(const BoxRequest& box) = 0;
+};
+
+// The seven makers of a backend whose peer of each kind is made of the
+// Made and of the backend's window: its peers are `Peer<Kind::...>`, a
+// class template's specializations, and the runtime, made on `Base`
+// (DesktopRuntime), tells its window by surface_of().  The makers are
+// defined in peers_on.h and instantiated where the peers are, alone:
+// `template class PeersOn<...>;`.
+template <class Base, template <Kind> class Peer, class Surface>
+class PeersOn : public Base {
+public:
+    using Base::Base;
+
+protected:
+    virtual Surface& surface_of() = 0;
+
+private:
+    std::unique_ptr<ButtonPeer> peer(CommandButton&, const Made& m) override;
+    std::unique_ptr<OptionPeer> peer(OptionButton&, const Made& m) override;
+    std::unique_ptr<TextPeer> peer(TextBox&, const Made& m) override;
+    std::unique_ptr<PictureBoxPeer> peer(PictureBox&, const Made& m) override;
+    std::unique_ptr<LabelPeer> peer(Label&, const Made& m) override;
+    std::unique_ptr<ImagePeer> peer(ImageBox&, const Made& m) override;
+    std::unique_ptr<LinePeer> peer(Line&, const Made& m) override;
+};
+
+}  // namespace forms

@@ -1,0 +1,141 @@
+#include "runtime.h"
+
+#include "art.h"
+#include "classic_scheme.h"
+#include "peers_on.h"
+
+// The null backend's peers: each an element of the surface that keeps
+// what it shows and paints it as the classic look draws it.
+
+namespace forms::null {
+using namespace design;
+
+// Shown, enabled and the focus, as every element has them; made, it is
+// one of the surface's, in front of those made before it.
+template <class P>
+class ElementPeer : public P, public Element {
+public:
+    ElementPeer(const Made& m, Surface& s) : Element(m), surface_(s) { s.add(*this); }
+    void show(bool on) override { visible = on; }
+    void enable(bool on) override { enabled = on; }
+    bool has_focus() const override { return surface_.focus == this; }
+    void take_focus() override { surface_.focus = this; }
+
+protected:
+    Surface& surface_;
+};
+
+template <>
+class Peer<Kind::command_button> : public ElementPeer<ButtonPeer> {
+public:
+    using ElementPeer::ElementPeer;
+    void caption(const std::string& text) override { words = text; }
+    // Raised: white and black outside, Button Face and grey inside.
+    void paint(Canvas& c) const override
+    {
+        const Rect r = place();
+        c.fill(r, button_face);
+        c.bevel(r, classic::button_highlight, classic::dark_shadow, button_face, classic::button_shadow);
+        const int w = Canvas::letters_width(words, design.font);
+        c.letters(words, design.font, r.x + (r.width - w) / 2, r.y + r.height / 2 - 6,
+                  enabled ? button_text : classic::gray_text);
+    }
+};
+
+template <>
+class Peer<Kind::option_button> : public ElementPeer<OptionPeer> {
+public:
+    using ElementPeer::ElementPeer;
+    void caption(const std::string& text) override { words = text; }
+    void check(bool on) override { checked = on; }
+    // The mark alone: the box clips the caption away, as the design has it.
+    void paint(Canvas& c) const override
+    {
+        const Rect r = place();
+        c.fill(r, back(design));
+        const Rect mark{r.x, r.y + (r.height - 12) / 2, 12, 12};
+        c.bevel(mark, classic::button_shadow, classic::button_highlight, classic::dark_shadow, button_face);
+        c.fill({mark.x + 2, mark.y + 2, 8, 8}, window_background);
+        if (checked)
+            c.fill({mark.x + 4, mark.y + 4, 4, 4}, window_text);
+    }
+};
+
+template <>
+class Peer<Kind::text_box> : public ElementPeer<TextPeer> {
+public:
+    using ElementPeer::ElementPeer;
+    void text(const std::string& t) override
+    {
+        words = t;
+        selected = 0;
+    }
+    void select_all() override { selected = int(words.size()); }
+    // Sunken: grey and black outside, white and Button Face inside.
+    void paint(Canvas& c) const override
+    {
+        const Rect r = place();
+        c.fill(r, back(design));
+        c.bevel(r, classic::button_shadow, classic::button_highlight, classic::dark_shadow, button_face);
+        c.letters(words, design.font, r.x + 3, r.y + 2, fore(design));
+    }
+};
+
+template <>
+class Peer<Kind::picture_box> : public ElementPeer<PictureBoxPeer> {
+public:
+    using ElementPeer::ElementPeer;
+    void picture(const Raster* raster) override { raster_ = raster; }
+    void paint(Canvas& c) const override
+    {
+        c.fill(place(), back(design));
+        if (raster_)
+            c.picture(*raster_, place());
+    }
+
+private:
+    const Raster* raster_ = nullptr;
+};
+
+template <>
+class Peer<Kind::label> : public ElementPeer<LabelPeer> {
+public:
+    using ElementPeer::ElementPeer;
+    void caption(const std::string& text) override { words = text; }
+    void paint(Canvas& c) const override
+    {
+        const Rect r = place();
+        c.fill(r, back(design));
+        c.letters(words, design.font, r.x, r.y, fore(design));
+    }
+};
+
+template <>
+class Peer<Kind::image> : public ElementPeer<ImagePeer> {
+public:
+    using ElementPeer::ElementPeer;
+    void paint(Canvas& c) const override
+    {
+        Rect inside = place();
+        if (design.border == 1) {
+            c.bevel(inside, window_text, window_text, window_text, window_text);
+            c.fill({inside.x, inside.y + inside.height - 1, inside.width, 1}, window_text);
+            c.fill({inside.x + inside.width - 1, inside.y, 1, inside.height}, window_text);
+            c.fill({inside.x + 1, inside.y + 1, inside.width - 2, inside.height - 2}, button_face);
+            inside = {inside.x + 1, inside.y + 1, inside.width - 2, inside.height - 2};
+        }
+        c.stretched(art::picture(design.picture, c.scale()), inside);
+    }
+};
+
+template <>
+class Peer<Kind::line> : public ElementPeer<LinePeer> {
+public:
+    using ElementPeer::ElementPeer;
+    void paint(Canvas& c) const override { c.fill(place(), fore(design)); }
+};
+
+
+}  // namespace forms::null
+
+template class forms::PeersOn<forms::DesktopRuntime, forms::null::Peer, forms::null::Surface>;

@@ -1,0 +1,45 @@
+// The forms run time on no toolkit at all: the window's pixels in memory,
+// a clock the test drives, boxes the test answers.  It runs the
+// conformance suite and the layer's own tests beside the real backends, and is
+// where a new backend starts.
+#pragma once
+
+#include "desktop_runtime.h"
+#include "surface.h"
+#include "timer_clock.h"
+
+#include <functional>
+
+namespace forms::null {
+
+// The peer of each kind (peers.cpp).
+template <Kind>
+class Peer;
+
+class Runtime : public PeersOn<DesktopRuntime, Peer, Surface> {
+public:
+    explicit Runtime(const design::Design& design) : PeersOn(design) {}
+    // The clocks go before the time they count on.
+    ~Runtime() override { unbind(); }
+
+    Surface& surface() { return surface_; }
+    Time& time() { return time_; }
+    // Answers the next box as it opens, once; without it, a box answers
+    // as to Enter.
+    std::function<int(const BoxRequest&)> on_box;
+    // The close box.
+    [[noreturn]] void close() { end(); }
+
+private:
+    Surface& surface_of() override { return surface_; }
+    void frame(const design::Design& d, Window& window) override;
+    std::unique_ptr<Clock> clock(std::function<void()> woken) override;
+    void show() override { surface_.shown = true; }
+    int loop() override { return 0; }
+    int show_box(const BoxRequest& box) override;
+
+    Surface surface_;
+    Time time_;
+};
+
+}  // namespace forms::null

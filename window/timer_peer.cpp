@@ -1,0 +1,62 @@
+#include "timer_peer.h"
+
+#include "desktop_runtime.h"
+
+#include <cmath>
+
+namespace forms {
+
+TimerPeer::TimerPeer(Timer& timer, DesktopRuntime& rt, const ClockMaker& make_clock)
+    : timer_(timer), rt_(rt), clock_(make_clock([this] { woken(); }))
+{
+    rt_.watch(*this);
+}
+
+TimerPeer::~TimerPeer() { rt_.unwatch(*this); }
+
+void TimerPeer::changed(Property p)
+{
+    if (!timer_.enabled() || timer_.interval() <= 0) {
+        clock_->cancel();
+        running_ = false;
+    } else if (p == Property::interval || !running_) {
+        period_ = timer_.interval();
+        next_ = clock_->now() + period_;
+        running_ = clock_->wake_at(next_);
+        if (!running_)
+            rt_.error("The game's timer cannot be started: the desktop gives it no clock.");
+    }
+}
+
+// The game's procedures are not written to be entered again while one of
+// them waits on a box.
+void TimerPeer::woken()
+{
+    if (!running_)
+        return;
+    const double now = clock_->now();
+    if (now < next_)  // woken early: on to the deadline
+        return void(clock_->wake_at(next_));
+    pass(now);
+    // Asked before the tick, which may change the timer.
+    clock_->wake_at(next_);
+    if (!rt_.ticks_held())
+        timer_.tick();
+}
+
+void TimerPeer::boxes_closed()
+{
+    if (!running_)
+        return;
+    const double now = clock_->now();
+    if (now >= next_) {
+        pass(now);
+        clock_->wake_at(next_);
+    }
+}
+
+// The deadlines missed meanwhile are passed over: the next is the first
+// of the pace still to come.
+void TimerPeer::pass(double now) { next_ += (std::floor((now - next_) / period_) + 1) * period_; }
+
+}  // namespace forms

@@ -1,0 +1,52 @@
+// The game's timer, the same on every backend, over the backend's clock.
+//
+// While the timer is enabled with an interval above 0 it ticks at every
+// deadline, each an interval after the one before whatever a tick took,
+// so the pace does not drift.  A new interval starts the count afresh;
+// setting Enabled to what it was leaves the count running; disabling
+// stops it; an interval of 0 never ticks, as with the design's kind of
+// timer, rather than without pause.  After a stall of the event loop one
+// tick comes, then the pace again, not a burst.  No tick comes for a
+// deadline that passes while a message box is open.  A clock the desktop
+// cannot give is a run-time error.
+#pragma once
+
+#include "backend.h"
+#include "forms.h"
+
+#include <functional>
+#include <memory>
+
+namespace forms {
+
+class DesktopRuntime;
+
+class TimerPeer : public Peer {
+public:
+    // `make_clock` makes the backend's clock, which calls the function it
+    // is given at every wake-up.
+    using ClockMaker = std::function<std::unique_ptr<Clock>(std::function<void()> woken)>;
+    TimerPeer(Timer& timer, DesktopRuntime& rt, const ClockMaker& make_clock);
+    TimerPeer(const TimerPeer&) = delete;
+    TimerPeer& operator=(const TimerPeer&) = delete;
+    ~TimerPeer() override;
+
+    void changed(Property p) override;
+    // The last open box has closed: a deadline that passed while it was
+    // open, the clock's wake-up held back by the box's own loop, gives no
+    // tick after it either.
+    void boxes_closed();
+
+private:
+    void woken();
+    void pass(double now);
+
+    Timer& timer_;
+    DesktopRuntime& rt_;
+    std::unique_ptr<Clock> clock_;
+    bool running_ = false;
+    double period_ = 0;
+    double next_ = 0;  // the next deadline, on the clock's count
+};
+
+}  // namespace forms

@@ -1,0 +1,278 @@
+#include "surface.h"
+
+#include "built_in_art.h"
+#include "desktop_runtime.h"
+#include "text.h"
+#include "timer_clock.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace forms::win32 {
+namespace {
+
+int screen_dpi()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+}  // namespace
+
+void Surface::register_class()
+{
+    WNDCLASSEXW c{};
+    c.cbSize = sizeof c;
+    if (GetClassInfoExW(GetModuleHandleW(nullptr), class_.c_str(), &c))
+        return;
+    const design::Frame& w = design_.frame;
+    c.style = CS_DBLCLKS;  // the labels on the surface take double-clicks
+    c.lpfnWndProc = form_proc;
+    c.hInstance = GetModuleHandleW(nullptr);
+    c.hCursor = LoadCursorW(nullptr, w.pointer == design::Pointer::crosshair ? IDC_CROSS : IDC_ARROW);
+    c.hIcon = art_icon(w.icon, GetSystemMetrics(SM_CXICON));
+    c.hIconSm = art_icon(w.icon, GetSystemMetrics(SM_CXSMICON));
+    c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    c.lpszClassName = class_.c_str();
+    RegisterClassExW(&c);
+}
+
+Surface::Surface(const design::Design& design, forms::Window& window, DesktopRuntime& rt,
+                 std::function<void()> closed)
+    : window_(window),
+      rt_(rt),
+      design_(design),
+      class_(wide(design::class_name(design_, "Form"))),
+      look_(std::make_unique<Look>(screen_dpi(), design_)),
+      closed_(std::move(closed))
+{
+    register_class();
+    const design::Frame& w = design_.frame;
+    // A fixed frame: title bar with icon, system menu and close box.
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    if (w.max_button)
+        style |= WS_MAXIMIZEBOX;
+    if (w.min_button)
+        style |= WS_MINIMIZEBOX;
+    // The design places the client area; the frame goes around it.
+    const int x = pixels(w.left), y = pixels(w.top);
+    RECT r{x, y, x + pixels(w.client_width), y + pixels(w.client_height)};
+    AdjustWindowRectEx(&r, style, FALSE, 0);
+    hwnd_ = CreateWindowExW(0, class_.c_str(), wide(w.caption).c_str(), style, r.left, r.top, r.right - r.left,
+                            r.bottom - r.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    if (!hwnd_)
+        rt_.error("The game's window cannot be made: the desktop refuses it.");
+}
+
+// The client area at the design's size, the frame's icons and every child
+// window at its place and in its font, at the window's dpi: at the opening
+// and again whenever the dpi changes.  The surface's controls find their
+// places as they are painted.
+void Surface::lay_out()
+{
+    // The frame is the desktop's, of its own size at each dpi: the client
+    // area is measured and the window made as much larger or smaller.
+    const design::Frame& w = design_.frame;
+    const RECT want{0, 0, pixels(w.client_width), pixels(w.client_height)};
+    RECT outer, client;
+    GetWindowRect(hwnd_, &outer);
+    GetClientRect(hwnd_, &client);
+    SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left + want.right - client.right,
+                 outer.bottom - outer.top + want.bottom - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The frame's icons drawn for the dpi: the desktop's sizes are those of
+    // its own dpi.
+    for (const auto& [which, metric] : {std::pair{ICON_SMALL, SM_CXSMICON}, std::pair{ICON_BIG, SM_CXICON}}) {
+        HICON icon = art_icon(w.icon, GetSystemMetrics(metric) * look_->dpi() / screen_dpi());
+        SendMessageW(hwnd_, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+    }
+    for (ChildPeer* child : children_)
+        child->lay_out();
+}
+
+// The window moved onto a screen of another density: laid out again there,
+// in the frame the desktop suggests for it.
+void Surface::rescale(int dpi, const RECT& suggested)
+{
+    // The fonts of the old dpi live on until every child has its new one.
+    const std::unique_ptr<Look> old = std::exchange(look_, std::make_unique<Look>(dpi, design_));
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    lay_out();
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// The windows first: their procedures reach the peers, which the
+// middle's window frees after.
+Surface::~Surface() { DestroyWindow(hwnd_); }
+
+namespace {
+constexpr UINT_PTR modal_loop_timer = 1;
+}  // namespace
+
+int Surface::pixels(int twips) const { return design::pixels(twips, look_->dpi()); }
+
+RECT Surface::place(const design::Control& d) const
+{
+    const design::Rect r = design::place(d, look_->dpi());
+    return {r.x, r.y, r.x + r.width, r.y + r.height};
+}
+
+HWND Surface::make_child(ChildPeer& peer, const wchar_t* window_class, DWORD style, DWORD ex_style)
+{
+    HWND h = CreateWindowExW(ex_style, window_class, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, hwnd_, nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
+    if (!h)
+        rt_.error("A control of the game's window cannot be made: the desktop refuses it.");
+    peer.hwnd_ = h;
+    SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&peer));
+    // The middle's tab order, not the stacking: Tab is seen first here.
+    peer.class_proc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(child_proc)));
+    children_.push_back(&peer);
+    return h;
+}
+
+ChildPeer* Surface::child_peer(HWND h) const
+{
+    if (!h || GetParent(h) != hwnd_)
+        return nullptr;
+    return reinterpret_cast<ChildPeer*>(GetWindowLongPtrW(h, GWLP_USERDATA));
+}
+
+SurfacePeer* Surface::surface_at(POINT p) const
+{
+    for (auto it = surface_.rbegin(); it != surface_.rend(); ++it) {
+        RECT r = (*it)->place();
+        if ((*it)->shown() && PtInRect(&r, p))
+            return *it;
+    }
+    return nullptr;
+}
+
+// Presses and releases on the surface, to the control there.
+void Surface::mouse(UINT message, POINT p)
+{
+    SurfacePeer* at = surface_at(p);
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        pressed_ = at;
+        if (pressed_) {
+            at->input().press();
+            SetCapture(hwnd_);
+        }
+        break;
+    case WM_LBUTTONUP: {
+        SurfacePeer* was = pressed_;
+        pressed_ = nullptr;
+        if (GetCapture() == hwnd_)
+            ReleaseCapture();
+        if (was)
+            was->input().release(was == at);
+        break;
+    }
+    case WM_LBUTTONDBLCLK:
+        pressed_ = nullptr;
+        if (at)
+            at->input().second_press();
+        break;
+    }
+}
+
+LRESULT Surface::handle(UINT message, WPARAM w, LPARAM l)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (ChildPeer* p = child_peer(reinterpret_cast<HWND>(l)))
+            p->command(HIWORD(w));
+        return 0;
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+        if (ChildPeer* p = child_peer(reinterpret_cast<HWND>(l)))
+            if (HBRUSH b = p->colours(reinterpret_cast<HDC>(w)))
+                return reinterpret_cast<LRESULT>(b);
+        break;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd_, &ps);
+        for (SurfacePeer* s : surface_) {
+            RECT r = s->place(), overlap;
+            if (s->shown() && IntersectRect(&overlap, &r, &ps.rcPaint))
+                s->paint(dc);
+        }
+        EndPaint(hwnd_, &ps);
+        return 0;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+        mouse(message, {GET_X_LPARAM(l), GET_Y_LPARAM(l)});
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (pressed_)
+            pressed_->input().lost();
+        pressed_ = nullptr;
+        return 0;
+    // A drag of the window or its system menu runs a loop of the system's
+    // own, which waits on no timer clock: meanwhile a window timer looks for due
+    // ticks, so the game goes on, at the system clock's precision.
+    case WM_ENTERSIZEMOVE:
+    case WM_ENTERMENULOOP:
+        SetTimer(hwnd_, modal_loop_timer, 10, nullptr);
+        break;
+    case WM_EXITSIZEMOVE:
+    case WM_EXITMENULOOP:
+        KillTimer(hwnd_, modal_loop_timer);
+        break;
+    case WM_TIMER:
+        if (w == modal_loop_timer) {
+            wait_for_input(0);
+            return 0;
+        }
+        break;
+    case WM_ACTIVATE:
+        if (LOWORD(w) == WA_INACTIVE)
+            window_.deactivated();
+        break;
+    case WM_SETFOCUS:
+        window_.activated();
+        return 0;
+    case WM_DPICHANGED:
+        rescale(HIWORD(w), *reinterpret_cast<const RECT*>(l));
+        return 0;
+    case WM_CLOSE:
+        closed_();
+        return 0;
+    }
+    return DefWindowProcW(hwnd_, message, w, l);
+}
+
+LRESULT CALLBACK Surface::form_proc(HWND h, UINT message, WPARAM w, LPARAM l)
+{
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<Surface*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+        self->hwnd_ = h;
+        SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<Surface*>(GetWindowLongPtrW(h, GWLP_USERDATA));
+    return self ? self->handle(message, w, l) : DefWindowProcW(h, message, w, l);
+}
+
+LRESULT CALLBACK Surface::child_proc(HWND h, UINT message, WPARAM w, LPARAM l)
+{
+    auto* peer = reinterpret_cast<ChildPeer*>(GetWindowLongPtrW(h, GWLP_USERDATA));
+    auto* self = reinterpret_cast<Surface*>(GetWindowLongPtrW(GetParent(h), GWLP_USERDATA));
+    if (message == WM_KEYDOWN && w == VK_TAB) {
+        self->window_.tab(GetKeyState(VK_SHIFT) < 0);
+        return 0;
+    }
+    if (message == WM_CHAR && w == L'\t')
+        return 0;  // no beep for the Tab just handled
+    return CallWindowProcW(peer->class_proc_, h, message, w, l);
+}
+
+}  // namespace forms::win32

@@ -1,0 +1,97 @@
+#include "window.h"
+
+#include "desktop_runtime.h"
+#include "peers.h"
+
+#include <algorithm>
+
+namespace forms {
+
+Window::Window(DesktopRuntime& rt, Backend& backend) : rt_(rt), backend_(backend) {}
+
+Window::~Window() = default;
+
+void Window::bind(Form& form)
+{
+    const design::Design& d = static_cast<const DesktopRuntime&>(rt_).design();
+    binding_.emplace(form, d, [this](Control& c, const design::Control& design) {
+        auto& e = *entries_.emplace_back(new Entry{c, design, nullptr, nullptr});
+        e.input = input_of(e, *this);
+        if (design::takes_focus(design.kind))
+            tab_order_.push_back(&e);
+        return peer_of(e, *this, backend_, rt_);
+    });
+    std::stable_sort(tab_order_.begin(), tab_order_.end(),
+                     [](const Entry* a, const Entry* b) { return a->design.tab < b->design.tab; });
+}
+
+bool Window::can_focus(const Entry& e) const { return e.control.visible() && e.control.enabled(); }
+
+Window::Entry* Window::focused() const
+{
+    for (Entry* e : tab_order_)
+        if (e->peer && e->peer->has_focus())
+            return e;
+    return nullptr;
+}
+
+// From the control `from`, or from before the first for none.
+Window::Entry* Window::next_focus(const Entry* from, bool back) const
+{
+    const int n = int(tab_order_.size());
+    const auto it = std::find(tab_order_.begin(), tab_order_.end(), from);
+    const int at = it == tab_order_.end() ? (back ? 0 : -1) : int(it - tab_order_.begin());
+    for (int step = 1; step <= n; ++step) {
+        Entry* e = tab_order_[((at + (back ? -step : step)) % n + n) % n];
+        if (can_focus(*e))
+            return e;
+    }
+    return nullptr;
+}
+
+void Window::focus(Entry& e)
+{
+    if (!e.peer->has_focus())
+        e.peer->take_focus();
+}
+
+void Window::tab(bool back)
+{
+    Entry* to = next_focus(focused(), back);
+    if (!to)
+        return;
+    focus(*to);
+    if (to->control.kind() == Kind::text_box)
+        static_cast<TextPeer*>(to->peer)->select_all();
+}
+
+void Window::activated()
+{
+    Entry* to = kept_focus_ && can_focus(*kept_focus_) ? kept_focus_ : next_focus(kept_focus_, false);
+    if (to)
+        focus(*to);
+}
+
+void Window::deactivated()
+{
+    if (Entry* e = focused())
+        kept_focus_ = e;
+}
+
+void Window::leaving(Entry& e)
+{
+    if (!e.peer || !e.peer->has_focus())
+        return;
+    if (Entry* to = next_focus(&e, false); to && to != &e)
+        focus(*to);
+}
+
+void Window::pressed(Entry& e)
+{
+    last_pressed_ = &e;
+    after_double_ = false;
+    if (e.peer && design::takes_focus(e.design.kind) && can_focus(e))
+        focus(e);
+}
+
+}  // namespace forms

@@ -1,0 +1,76 @@
+// The game's window, the same on every backend: the form bound to the
+// backend's peers (binding.h), the player's raw input made into the
+// controls' events, and the keyboard focus: the tab order, the focus moved
+// on from a control that is hidden or disabled, and given back as the
+// window is activated.
+#pragma once
+
+#include "backend.h"
+#include "binding.h"
+#include "design.h"
+#include "forms.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace forms {
+
+class DesktopRuntime;
+
+class Window {
+public:
+    Window(DesktopRuntime& rt, Backend& backend);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    // Makes a peer for every control of the form, in the making order.
+    void bind(Form& form);
+
+    // Tab, or Shift+Tab for `back`, wherever the focus is: on to the next
+    // control of the tab order that can take it; a text box is then all
+    // selected.
+    void tab(bool back);
+    // The window was activated: the focus to the control that had it, or
+    // to the first of the tab order that can take it.
+    void activated();
+    // It went inactive: the control with the focus is kept for then.
+    void deactivated();
+
+    // For the peers (peers.h).
+    struct Entry;
+    // Before the control of `e` is hidden or disabled: the focus moves on.
+    void leaving(Entry& e);
+    // A press on the control of `e`.
+    void pressed(Entry& e);
+    // Whether a second press on the control of `e` is a press of its own:
+    // the press before it went to another control, or made a double-click.
+    bool presses_anew(const Entry& e) const { return after_double_ || (last_pressed_ && last_pressed_ != &e); }
+    void double_clicked() { after_double_ = true; }
+
+private:
+    bool can_focus(const Entry& e) const;
+    Entry* focused() const;
+    Entry* next_focus(const Entry* from, bool back) const;
+    void focus(Entry& e);
+
+    DesktopRuntime& rt_;
+    Backend& backend_;
+    std::vector<std::unique_ptr<Entry>> entries_;  // in the making order
+    std::vector<Entry*> tab_order_;                 // the controls that take the focus
+    Entry* kept_focus_ = nullptr;
+    Entry* last_pressed_ = nullptr;  // the control the last press went to
+    bool after_double_ = false;      // that press made a double-click
+    std::optional<Binding> binding_;  // last: it goes first, the peers with it
+};
+
+// One control of the window: its peer, once made, and its input.
+struct Window::Entry {
+    Control& control;
+    const design::Control& design;
+    ControlPeer* peer = nullptr;  // owned by the binding; null for a timer
+    std::unique_ptr<Input> input;
+};
+
+}  // namespace forms
