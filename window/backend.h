@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace forms {
 
@@ -140,6 +141,20 @@ struct BoxRequest {
     int enter;        // the answer of Enter and of the default button
     int escape;       // the answer of Escape and of the close box
 };
+
+// For a backend whose toolkit knows no message box, or no keyboard on its
+// controls (keys.cpp): the box's buttons in their order, each with the
+// key that answers it too ('\0' for none) ...
+struct BoxButton {
+    const char* caption;
+    char key;
+    int answer;
+};
+std::vector<BoxButton> box_buttons(Buttons buttons);
+// ... and whether a key on the control with the focus clicks it
+// (Input::clicked()).
+enum class ClickKey { space, enter };
+bool clicks_by(Kind kind, ClickKey key);
 
 class Window;
 

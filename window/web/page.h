@@ -3,7 +3,7 @@
 // are told apart by a number, their place in the making order.
 #pragma once
 
-#include "forms.h"
+#include "backend.h"
 
 #include <cstdint>
 #include <string>
@@ -20,25 +20,29 @@ struct Made {
     std::string text;
     bool enabled = true, shown = true, checked = false;
     bool editable = false;      // a text box the player may type into
+    bool focusable = false;     // it takes the focus
+    bool space_clicks = false, enter_clicks = false;  // the key clicks it, focused
     const char* art = nullptr;  // an image of the art the program carries, by its name
     int caption = -1;           // the label that names it, made before it
 };
 
-// In front of every element made before it.  `tab` is the place in the
-// tab order, -1 for an element that never takes the focus.
-void make(int id, Element kind, const std::string& name, int left, int top, int width, int height, int tab,
-          const Made& made);
+// In front of every element made before it.
+void make(int id, Element kind, const std::string& name, int left, int top, int width, int height, const Made& made);
 void text(int id, const std::string& text);
 void shown(int id, bool on);
 void enabled(int id, bool on);
 void checked(int id, bool on);
+bool focused(int id);
+void focus(int id);
+// A text box's whole text selected.
+void select(int id);
 // `rgba`: width x height pixels, top row first, 4 bytes each.
 void picture(int id, const std::uint8_t* rgba, int width, int height);
 
 // The window's frame around #Form1, with its title; `crosshair`: the
 // pointer over the window's own surface.
 void frame(const std::string& caption, bool crosshair);
-// Opens the window: shown, the focus on the first control that takes it.
+// Opens the window.
 void show();
 
 // Milliseconds on the page's steady clock.
@@ -49,6 +53,9 @@ void wake(int id, double delay);
 
 // A modal box; returns answer_ok, answer_yes or answer_no.  The program
 // waits here, the page runs on, with input to the window blocked.
-int box(const std::string& title, const std::string& prompt, Buttons buttons, bool fault);
+int box(const BoxRequest& box);
+// The box's request made ready for the page, as Page.asked: what box()
+// opens, and the suite's box too.
+void ask(const BoxRequest& box);
 
 }  // namespace forms::web::page

@@ -11,6 +11,7 @@ var Page = {
   wakes: [],
   form: null,
   marked: false,    // the option buttons' marks are in the page's style
+  asked: null,      // the box the program asks for next (page.cpp)
 
   // Every call into the program passes here: none while a box is open or
   // after the end, so that input to the window is blocked meanwhile.  The
@@ -26,10 +27,11 @@ var Page = {
 
   // kind: as the program numbers them (see page.h); the element comes
   // whole, with its style, words and state, into #Form1.  flags: 1
-  // enabled, 2 shown, 4 checked, 8 editable; art: the name of its picture;
-  // caption: the element of the label that names it, or -1.  The elements
-  // come in the tab order, which is thus the page's own.
-  make: function (id, kind, name, left, top, width, height, tab, css, text, flags, art, caption) {
+  // enabled, 2 shown, 4 checked, 8 editable, 16 it takes the focus, 32
+  // Space clicks it, 64 Enter does; art: the name of its picture;
+  // caption: the element of the label that names it, or -1.  The focus
+  // and the tab order are the program's.
+  make: function (id, kind, name, left, top, width, height, css, text, flags, art, caption) {
     var tag = ['button', 'div', 'input', 'div', 'div', 'div', 'div'][kind];
     var el = document.createElement(tag);
     el.className = ['button', 'option', 'text', 'picture', 'label', 'image', 'line'][kind];
@@ -39,10 +41,9 @@ var Page = {
     el.style.cssText = 'left:' + Page.edge(left) + ';top:' + Page.edge(top) + ';width:' + Page.span(left, width) +
       ';height:' + Page.span(top, height) + ';' + css;
     el.place = [left, top];
-    if (tab >= 0) {
-      el.dataset.tab = tab;
-      el.tabIndex = 0;
-    }
+    el.focusable = !!(flags & 16);
+    if (el.focusable) el.tabIndex = 0;
+    el.keys = (flags & 32 ? [' '] : []).concat(flags & 64 ? ['Enter'] : []);
     if (caption >= 0) el.setAttribute('aria-labelledby', 'control-' + caption);
     if (kind === 0) el.type = 'button';
     if (kind === 1) {
@@ -161,28 +162,17 @@ var Page = {
   },
 
   shown: function (id, on) {
-    var el = Page.elements[id], focused = document.activeElement === el;
+    var el = Page.elements[id];
     el.hidden = !on;
-    if (focused && !on) Page.moveOn(el);
     if (on && el.unseen !== undefined && !Page.form.hidden) Page.draw(el);
   },
 
   // A disabled control takes no input and no focus.
   enabled: function (id, on) {
-    var el = Page.elements[id], focused = document.activeElement === el;
+    var el = Page.elements[id];
     if ('disabled' in el) el.disabled = !on;
-    else if ('tab' in el.dataset) el.tabIndex = on ? 0 : -1;
+    else if (el.focusable) el.tabIndex = on ? 0 : -1;
     el.classList.toggle('disabled', !on);
-    if (focused && !on) Page.moveOn(el);
-  },
-
-  // The focus leaves a control that can no longer have it for the next in
-  // the tab order, as a window moves it on.
-  moveOn: function (el) {
-    var order = Page.tabOrder();
-    var next = order.find(function (o) { return +o.dataset.tab > +el.dataset.tab; }) || order[0];
-    if (next) next.focus();
-    else el.blur();
   },
 
   checked: function (id, on) { Page.elements[id].setAttribute('aria-checked', on ? 'true' : 'false'); },
@@ -248,22 +238,20 @@ var Page = {
   },
 
   listen: function () {
-    var form = Page.form, pressed = -1, last = -1, first = 1;
+    var form = Page.form, pressed = -1;
     // Mouse events, which a tap on a touch screen makes too; their count
-    // is the platform's own rule of what a double-click (or double tap) is,
-    // on the control pressed the first time, as a window counts it.
+    // is the platform's own rule of what a double-click (or double tap) is:
+    // every press after the first of a count is a second press, which the
+    // program makes into a double-click or a press of its own.
     form.addEventListener('mousedown', function (e) {
       if (e.button !== 0) return;
       var id = Page.target(e);
-      // The count starts again on another control.
-      if (id !== last || e.detail === 1) first = e.detail;
-      last = id;
       // The focus stays where it is, as a click on the window's own
       // surface or a label leaves it.
       if (id < 0 || Page.elements[id].tabIndex < 0) e.preventDefault();
       if (id < 0) return;
       pressed = id;
-      Page.call('web_press', id, (e.detail - first) % 2);
+      Page.call('web_press', id, e.detail > 1 ? 1 : 0);
     });
     // The release belongs to the control pressed, wherever it happens.
     document.addEventListener('mouseup', function (e) {
@@ -273,25 +261,19 @@ var Page = {
       var inside = e.clientX >= r.left && e.clientX < r.right && e.clientY >= r.top && e.clientY < r.bottom;
       Page.call('web_release', id, inside ? 1 : 0);
     });
-    // Space and Enter on the focused button, Space on an option button.
+    // Tab goes round the window's controls, as in a window of its own; a
+    // key clicks the focused control where the program says it does.
     form.addEventListener('keydown', function (e) {
-      // Tab goes round the window's controls, as in a window of its own.
-      if (e.key === 'Tab' && !e.altKey && !e.ctrlKey && !e.metaKey) {
-        var order = Page.tabOrder(), at = order.indexOf(document.activeElement);
-        if (order.length && (at === (e.shiftKey ? 0 : order.length - 1) || at < 0)) {
-          e.preventDefault();
-          order[e.shiftKey ? order.length - 1 : 0].focus();
-        }
+      if (e.altKey || e.ctrlKey || e.metaKey) return;
+      if (e.key === 'Tab') {
+        e.preventDefault();
+        Page.call('web_tab', e.shiftKey ? 1 : 0);
         return;
       }
       var id = Page.target(e);
-      if (id < 0 || e.repeat || e.altKey || e.ctrlKey || e.metaKey) return;
-      var el = Page.elements[id];
-      var button = el.tagName === 'BUTTON', option = el.classList.contains('option');
-      if ((button && (e.key === ' ' || e.key === 'Enter')) || (option && e.key === ' ')) {
-        e.preventDefault();
-        Page.call('web_key', id);
-      }
+      if (id < 0 || e.repeat || Page.elements[id].keys.indexOf(e.key) < 0) return;
+      e.preventDefault();
+      Page.call('web_key', id);
     });
     form.addEventListener('contextmenu', function (e) { e.preventDefault(); });
     form.addEventListener('dragstart', function (e) { e.preventDefault(); });
@@ -299,20 +281,9 @@ var Page = {
     document.getElementById('close').addEventListener('click', function () { Page.call('web_close'); });
   },
 
-  // The controls that take the focus now, in the tab order.
-  tabOrder: function () {
-    return Array.prototype.filter.call(Page.form.querySelectorAll('[data-tab]'), function (el) {
-      return el.tabIndex >= 0 && !el.hidden && !el.disabled && !el.classList.contains('disabled');
-    }).sort(function (a, b) { return a.dataset.tab - b.dataset.tab; });
-  },
-
-  // The window opens: the focus goes to the first control of the tab
-  // order that can take it.
   show: function () {
     Page.form.hidden = false;
     Page.elements.forEach(function (el) { if (el.unseen !== undefined && !el.hidden) Page.draw(el); });
-    var first = Page.tabOrder()[0];
-    if (first) first.focus();
     document.documentElement.dataset.state = 'running';
   },
 
@@ -322,9 +293,9 @@ var Page = {
     document.title = caption.trim();
   },
 
-  // A modal box over the window, answered by mouse or keys; resolves to
-  // the answer's number in `numbers` (ok, yes, no).
-  box: function (caption, prompt, yesNo, error, numbers) {
+  // A modal box over the window, answered by mouse or keys, as the
+  // program asks for it (Page.asked, page.cpp); resolves to the answer.
+  box: function (asked) {
     Page.waiting = true;
     var before = document.activeElement;
     var layer = document.getElementById('boxes');
@@ -338,10 +309,10 @@ var Page = {
     var title = document.createElement('div');
     title.className = 'caption';
     title.id = 'box-title';
-    title.textContent = caption;
+    title.textContent = asked.title;
     var body = document.createElement('div');
     body.className = 'body';
-    if (error) {
+    if (asked.fault) {
       var icon = document.createElement('span');
       icon.className = 'stop';
       icon.textContent = '\u00d7';
@@ -350,14 +321,13 @@ var Page = {
     }
     var text = document.createElement('p');
     text.id = 'box-prompt';
-    text.textContent = prompt;
+    text.textContent = asked.prompt;
     body.appendChild(text);
     var row = document.createElement('div');
     row.className = 'answers';
     box.appendChild(title);
     box.appendChild(body);
     box.appendChild(row);
-    var answers = yesNo ? [['Yes', numbers.yes], ['No', numbers.no]] : [['OK', numbers.ok]];
     return new Promise(function (resolve) {
       var done = function (answer) {
         layer.hidden = true;
@@ -367,22 +337,23 @@ var Page = {
         if (before && before.focus) before.focus();
         resolve(answer);
       };
-      var buttons = answers.map(function (a) {
+      var buttons = asked.buttons.map(function (a) {
         var b = document.createElement('button');
         b.type = 'button';
         b.className = 'button';
-        b.textContent = a[0];
-        b.addEventListener('click', function () { done(a[1]); });
+        b.textContent = a.caption;
+        b.addEventListener('click', function () { done(a.answer); });
         row.appendChild(b);
         return b;
       });
-      // Enter takes the focused answer, Escape the last; Y and N answer a
-      // question; Tab goes round the box's own buttons.
+      // Enter takes the focused answer, or the program's; Escape and a
+      // button's key the program's answers; Tab goes round the box's own
+      // buttons.
       var keys = function (e) {
         var k = e.key.toLowerCase(), focused = buttons.indexOf(document.activeElement);
-        var answer = k === 'enter' ? answers[Math.max(focused, 0)][1]
-          : k === 'escape' ? answers[answers.length - 1][1]
-          : yesNo && k === 'y' ? numbers.yes : yesNo && k === 'n' ? numbers.no : 0;
+        var keyed = asked.buttons.find(function (a) { return a.key && a.key === k; });
+        var answer = k === 'enter' ? (focused >= 0 ? asked.buttons[focused].answer : asked.enter)
+          : k === 'escape' ? asked.escape : keyed ? keyed.answer : 0;
         if (k === 'tab') {
           e.preventDefault();
           buttons[(Math.max(focused, 0) + (e.shiftKey ? buttons.length - 1 : 1)) % buttons.length].focus();
@@ -397,7 +368,7 @@ var Page = {
       document.addEventListener('keydown', keys, true);
       layer.appendChild(box);
       layer.hidden = false;
-      buttons[0].focus();
+      buttons[Math.max(asked.buttons.findIndex(function (a) { return a.answer === asked.enter; }), 0)].focus();
     });
   },
 

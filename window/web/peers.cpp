@@ -12,12 +12,16 @@ namespace {
 using page::Element;
 
 // The element where the design puts it, in its font and colours, showing
-// `made`; numbered by the surface.
-int make(Surface& s, const Made& m, Element kind, page::Made made, int tab = -1)
+// `made`, taking the focus and the keys as the middle says; numbered by
+// the surface.
+int make(Surface& s, const Made& m, Element kind, page::Made made)
 {
     const design::Rect r = design::place(m.design);
     const int id = s.add(m.design, m.input);
-    page::make(id, kind, m.name, r.x, r.y, r.width, r.height, tab, made);
+    made.focusable = design::takes_focus(m.design.kind);
+    made.space_clicks = clicks_by(m.design.kind, ClickKey::space);
+    made.enter_clicks = clicks_by(m.design.kind, ClickKey::enter);
+    page::make(id, kind, m.name, r.x, r.y, r.width, r.height, made);
     return id;
 }
 
@@ -32,8 +36,7 @@ page::Made dressed(const Control& c, const design::Design& d, const design::Cont
     return made;
 }
 
-// Shown and enabled, and the words, as every element has them; the focus
-// is the page's own (page.js).
+// Shown and enabled, the focus, and the words, as every element has them.
 template <class P>
 class ElementPeer : public P {
 public:
@@ -51,8 +54,8 @@ public:
         if (on != enabled_)
             page::enabled(id_, enabled_ = on);
     }
-    bool has_focus() const override { return false; }
-    void take_focus() override {}
+    bool has_focus() const override { return page::focused(id_); }
+    void take_focus() override { page::focus(id_); }
 
 protected:
     void words(const std::string& w)
@@ -91,7 +94,7 @@ class TextPeer : public ElementPeer<forms::TextPeer> {
 public:
     using ElementPeer::ElementPeer;
     void text(const std::string& t) override { words(t); }
-    void select_all() override {}
+    void select_all() override { page::select(id_); }
 };
 
 class PictureBoxPeer : public ElementPeer<forms::PictureBoxPeer> {
@@ -140,14 +143,14 @@ public:
 std::unique_ptr<forms::ButtonPeer> Runtime::peer(CommandButton& c, const Made& m)
 {
     const page::Made made = dressed(c, design(), m.design, c.caption());
-    return std::make_unique<ButtonPeer>(make(surface_, m, Element::button, made, m.design.tab), made);
+    return std::make_unique<ButtonPeer>(make(surface_, m, Element::button, made), made);
 }
 
 std::unique_ptr<forms::OptionPeer> Runtime::peer(OptionButton& c, const Made& m)
 {
     page::Made made = dressed(c, design(), m.design, c.caption());
     made.checked = c.value();
-    return std::make_unique<OptionPeer>(make(surface_, m, Element::option, made, m.design.tab), made);
+    return std::make_unique<OptionPeer>(make(surface_, m, Element::option, made), made);
 }
 
 // `caption`: the element of the label that names it, made before it.
@@ -156,13 +159,13 @@ std::unique_ptr<forms::TextPeer> Runtime::peer(TextBox& c, const Made& m)
     page::Made made = dressed(c, design(), m.design, c.text());
     made.editable = !m.design.locked;
     made.caption = surface_.id_of(design::caption_of(design(), m.design));
-    return std::make_unique<TextPeer>(make(surface_, m, Element::text, made, m.design.tab), made);
+    return std::make_unique<TextPeer>(make(surface_, m, Element::text, made), made);
 }
 
 std::unique_ptr<forms::PictureBoxPeer> Runtime::peer(PictureBox& c, const Made& m)
 {
     const page::Made made = dressed(c, design(), m.design, "");
-    return std::make_unique<PictureBoxPeer>(make(surface_, m, Element::picture, made, m.design.tab), made);
+    return std::make_unique<PictureBoxPeer>(make(surface_, m, Element::picture, made), made);
 }
 
 std::unique_ptr<forms::LabelPeer> Runtime::peer(Label& c, const Made& m)

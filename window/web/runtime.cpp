@@ -30,7 +30,7 @@ std::unique_ptr<Clock> Runtime::clock(std::function<void()> woken)
 
 void Runtime::show() { page::show(); }
 
-int Runtime::show_box(const BoxRequest& box) { return page::box(box.title, box.prompt, box.buttons, box.fault); }
+int Runtime::show_box(const BoxRequest& box) { return page::box(box); }
 
 }  // namespace forms::web
 
@@ -45,6 +45,7 @@ EMSCRIPTEN_KEEPALIVE void web_press(int id, int second)
     second ? input.second_press() : input.press();
 }
 EMSCRIPTEN_KEEPALIVE void web_release(int id, int over) { Runtime::current()->surface().input(id).release(over); }
+EMSCRIPTEN_KEEPALIVE void web_tab(int back) { Runtime::current()->window()->tab(back); }
 EMSCRIPTEN_KEEPALIVE void web_key(int id) { Runtime::current()->surface().input(id).clicked(); }
 EMSCRIPTEN_KEEPALIVE void web_typed(int id, const char* text) { Runtime::current()->surface().input(id).typed(text); }
 // Whether a deadline passed while a box was open the timer rule knows itself.

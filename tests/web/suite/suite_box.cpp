@@ -7,17 +7,15 @@
 
 #include <emscripten.h>
 
-EM_JS(int, suite_open_box, (const char* title, const char* prompt, int yes_no, int fault, int ok, int yes, int no), {
-    return Suite.openBox(UTF8ToString(title), UTF8ToString(prompt), !!yes_no, !!fault, { ok: ok, yes: yes, no: no });
-});
+EM_JS(int, suite_open_box, (), { return Suite.openBox(Page.asked); });
 EM_JS(int, suite_answer, (int serial), { return Suite.answers[serial] || 0; });
 
 namespace forms::web::page {
 
-int box(const std::string& title, const std::string& prompt, Buttons buttons, bool fault)
+int box(const BoxRequest& box)
 {
-    const int serial = suite_open_box(title.c_str(), prompt.c_str(), buttons == Buttons::yes_no, fault, answer_ok,
-                                      answer_yes, answer_no);
+    ask(box);
+    const int serial = suite_open_box();
     conformance::WebDriver::box_opened();
     int answer;
     while (!(answer = suite_answer(serial)))

@@ -97,9 +97,9 @@ var Suite = {
   },
 
   // The box as the page shows it.
-  openBox: function (title, prompt, yesNo, fault, numbers) {
+  openBox: function (request) {
     var serial = Page.boxes + 1;
-    Page.box(title, prompt, yesNo, fault, numbers).then(function (answer) { Suite.answers[serial] = answer; });
+    Page.box(request).then(function (answer) { Suite.answers[serial] = answer; });
     return serial;
   },
   dialog: function () { return document.querySelector('[role="dialog"]'); },
