@@ -10,7 +10,6 @@ var Page = {
   boxes: 0,         // boxes opened so far
   wakes: [],
   form: null,
-  marked: false,    // the option buttons' marks are in the page's style
   asked: null,      // the box the program asks for next (page.cpp)
 
   // Every call into the program passes here: none while a box is open or
@@ -49,7 +48,6 @@ var Page = {
     if (kind === 1) {
       el.setAttribute('role', 'radio');
       el.setAttribute('aria-checked', flags & 4 ? 'true' : 'false');
-      if (!Page.marked) Page.optionStyle();
       var mark = document.createElement('span');
       mark.className = 'mark';
       mark.style.cssText = 'top:' + Page.span(top, 2) + ';width:' + Page.span(left, 12) + ';height:' + Page.span(top + 2, 12);
@@ -108,33 +106,30 @@ var Page = {
     '....HHHH....'
   ],
   dotRows: ['.XX.', 'XXXX', 'XXXX', '.XX.'],
-  // Pixel art as a little picture of its own bytes, drawn without
-  // smoothing; a picture costs no document, as a drawing would.  A 32-bit
-  // bitmap with its alpha, the bottom row first.
+  // Pixel art as a little picture of its own, drawn without smoothing; a
+  // picture costs no document, as a drawing would.  The canvas writes its
+  // file, which comes as a promise of its address.
   paint: function (rows, colours, at) {
-    var size = 12, head = 14 + 108, bytes = new Uint8Array(head + size * size * 4), v = new DataView(bytes.buffer);
-    bytes.set([0x42, 0x4d]);
-    v.setUint32(2, bytes.length, true);
-    v.setUint32(10, head, true);
-    v.setUint32(14, 108, true);
-    v.setInt32(18, size, true);
-    v.setInt32(22, size, true);
-    v.setUint16(26, 1, true);
-    v.setUint16(28, 32, true);
-    v.setUint32(30, 3, true);  // its own masks of red, green, blue and alpha:
-    [0xff0000, 0xff00, 0xff, 0xff000000].forEach(function (mask, i) { v.setUint32(54 + 4 * i, mask, true); });
-    v.setUint32(70, 0x73524742, true);  // in sRGB
+    var size = 12, canvas = document.createElement('canvas'), image = new ImageData(size, size);
+    var pixels = new Uint32Array(image.data.buffer);
+    canvas.width = canvas.height = size;
     rows.forEach(function (row, y) {
-      for (var x = 0; x < row.length; ++x)
-        if (row[x] !== '.')
-          v.setUint32(head + ((size - 1 - at - y) * size + at + x) * 4, 0xff000000 | parseInt(colours[row[x]].slice(1), 16), true);
+      for (var x = 0; x < row.length; ++x) {
+        if (row[x] === '.') continue;
+        var c = parseInt(colours[row[x]].slice(1), 16);  // to the bytes red, green, blue, opaque
+        pixels[(at + y) * size + at + x] = 0xff000000 | (c & 0xff) << 16 | (c & 0xff00) | c >> 16;
+      }
     });
-    return 'url(' + URL.createObjectURL(new Blob([bytes], { type: 'image/bmp' })) + ')';
+    canvas.getContext('2d').putImageData(image, 0, 0);
+    return new Promise(function (resolve) {
+      canvas.toBlob(function (file) { resolve('url(' + URL.createObjectURL(file) + ')'); });
+    });
   },
-  // The marks of the four states, as the style of every option button.
-  // The colours are the scheme's, as the page's style holds them.
+  // The marks of the four states, as the style of every option button,
+  // in before the program starts.  The colours are the scheme's, as the
+  // page's style holds them.
   optionStyle: function () {
-    var style = getComputedStyle(document.documentElement), css = '';
+    var style = getComputedStyle(document.documentElement), marks = [];
     var scheme = function (name) { return style.getPropertyValue('--' + name).trim(); };
     var looks = [['window-background', 'window-text', ':not(.disabled)'], ['button-face', 'gray-text', '.disabled']];
     looks.forEach(function (l) {
@@ -142,15 +137,18 @@ var Page = {
       var well = Page.paint(Page.optionRows, { G: scheme('button-shadow'), K: scheme('dark-shadow'), W: look[0],
         L: scheme('button-face'), H: scheme('button-highlight') }, 0);
       var dot = Page.paint(Page.dotRows, { X: look[1] }, 4);
-      css += '.option' + look[2] + ' .mark { background-image: ' + well + '; }\n';
-      css += '.option' + look[2] + '[aria-checked="true"] .mark { background-image: ' + dot + ', ' + well + '; }\n';
+      marks.push(Promise.all([well, dot]).then(function (p) {
+        return '.option' + look[2] + ' .mark { background-image: ' + p[0] + '; }\n' +
+          '.option' + look[2] + '[aria-checked="true"] .mark { background-image: ' + p[1] + ', ' + p[0] + '; }\n';
+      }));
     });
     // A sheet made in script, which the page's policy allows where it
     // refuses a style element.
-    var sheet = new CSSStyleSheet();
-    sheet.replaceSync(css);
-    document.adoptedStyleSheets = document.adoptedStyleSheets.concat([sheet]);
-    Page.marked = true;
+    return Promise.all(marks).then(function (css) {
+      var sheet = new CSSStyleSheet();
+      sheet.replaceSync(css.join(''));
+      document.adoptedStyleSheets = document.adoptedStyleSheets.concat([sheet]);
+    });
   },
 
   text: function (id, text) {
@@ -386,7 +384,7 @@ var Page = {
 
 // The three pictures, fetched from the site's folder by the page's head,
 // go into the game's working folder as the program starts; it reads them
-// from there on every load.
+// from there on every load.  The option marks are drawn meanwhile.
 (Module['preRun'] = Module['preRun'] || []).push(function () {
   Page.form = document.getElementById('Form1');
   Layout.changed.push(Page.redraw);
@@ -395,7 +393,7 @@ var Page = {
   FS.chdir('/site');
   addRunDependency('pictures');
   var fonts = document.fonts ? document.fonts.ready : Promise.resolve();
-  Promise.all(Module['pictures'].concat([fonts])).then(function (files) {
+  Promise.all(Module['pictures'].concat([fonts, Page.optionStyle()])).then(function (files) {
     files.forEach(function (f) {
       if (f && f.bytes) FS.writeFile(f.name, new Uint8Array(f.bytes));
       if (f && f.bytes === false) Page.unfetched(f.name);
