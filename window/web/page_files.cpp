@@ -2,8 +2,10 @@
 // the page copies none of them: the style's colours from the classic
 // scheme, the window's client size and the start-up picture's place from
 // the design, ahead of the page's style; the page's title, caption and
-// picture names into it.  Run by node as the site is built:
-//   page_files FROM TO    FROM/index.html and FROM/page.css made into TO/
+// picture names into it, and the game's name and summary as the
+// desktop's files have them (data/app.cmake).  Run by node as the site is
+// built:
+//   page_files FROM TO NAME SUMMARY    FROM/index.html and FROM/page.css made into TO/
 #include "classic_scheme.h"
 #include "design.h"
 
@@ -82,8 +84,11 @@ std::string style(const design::Design& d)
     return s + "}\n";
 }
 
-std::string page(const design::Design& d, std::string html)
+// `summary` as within a sentence.
+std::string page(const design::Design& d, std::string html, const std::string& name, const std::string& summary)
 {
+    put(html, "NAME", escaped(name));
+    put(html, "SUMMARY", escaped(summary));
     const std::string caption = d.frame.caption;
     const auto first = caption.find_first_not_of(' ');
     put(html, "TITLE", escaped(first == std::string::npos ? caption : caption.substr(first)));
@@ -99,15 +104,15 @@ std::string page(const design::Design& d, std::string html)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: page_files FROM TO\n";
+    if (argc != 5) {
+        std::cerr << "usage: page_files FROM TO NAME SUMMARY\n";
         return 2;
     }
     const std::string from = argv[1], to = argv[2];
     try {
         const design::Design& d = design::form1();
         write(to + "/page.css", style(d) + read(from + "/page.css"));
-        write(to + "/index.html", page(d, read(from + "/index.html")));
+        write(to + "/index.html", page(d, read(from + "/index.html"), argv[3], argv[4]));
     } catch (const std::exception& e) {
         std::cerr << "page_files: " << e.what() << "\n";
         return 1;

@@ -15,10 +15,14 @@ set(web_page_dir ${CMAKE_CURRENT_LIST_DIR})
 function(web_site target folder)
   set(art ${PROJECT_SOURCE_DIR}/assets)
   set(outputs)
+  # The game's name and summary as the desktop's files have them.
+  include(${PROJECT_SOURCE_DIR}/data/app.cmake)
   add_custom_command(OUTPUT ${folder}/index.html ${folder}/page.css
     COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
     COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:page_files> ${web_page_dir} ${folder}
-    DEPENDS page_files ${web_page_dir}/index.html ${web_page_dir}/page.css)
+      ${APP_NAME} ${APP_SUMMARY_PHRASE}
+    DEPENDS page_files ${web_page_dir}/index.html ${web_page_dir}/page.css ${PROJECT_SOURCE_DIR}/data/app.cmake
+    VERBATIM)
   list(APPEND outputs ${folder}/index.html ${folder}/page.css)
   foreach(from ${web_page_dir}/start.js ${web_page_dir}/layout.js
       ${art}/globe.ico ${art}/nowuzzet.bmp ${art}/wuzzet.bmp ${art}/win.bmp)
