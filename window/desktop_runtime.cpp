@@ -1,7 +1,6 @@
 #include "desktop_runtime.h"
 
 #include "decoded.h"
-#include "timer_peer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -59,11 +58,9 @@ int DesktopRuntime::box(const std::string& prompt, Buttons buttons, bool fault)
 
 int DesktopRuntime::msgbox(const std::string& prompt, Buttons buttons)
 {
-    ++boxes_open_;
+    timers_.box_opened();
     const int answer = box(prompt, buttons, false);
-    if (--boxes_open_ == 0)
-        for (TimerPeer* timer : timers_)
-            timer->boxes_closed();
+    timers_.box_closed();
     return answer;
 }
 
@@ -91,7 +88,7 @@ void DesktopRuntime::error(const std::string& message)
 {
     std::fprintf(stderr, "%s\n", message.c_str());
     std::fflush(nullptr);
-    ++boxes_open_;  // and it is never closed: the end follows
+    timers_.box_opened();  // and it is never closed: the end follows
     box(message, Buttons::ok, true);
     std::_Exit(1);
 }

@@ -10,16 +10,14 @@
 #include "forms.h"
 #include "generator.h"
 #include "picture_loads.h"
+#include "timer_peer.h"
 #include "window.h"
 
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace forms {
-
-class TimerPeer;
 
 class DesktopRuntime : public Runtime, public Backend {
 public:
@@ -51,12 +49,8 @@ public:
     using Hint = std::function<std::string(const std::string& file)>;
     void hint_pictures(Hint hint) { hint_ = std::move(hint); }
 
-    // While a box is open: the game's procedures are not written to be
-    // entered again while one of them waits on a box, so ticks are dropped.
-    bool ticks_held() const { return boxes_open_ > 0; }
-    // The timers, told when the last open box closes (timer_peer.h).
-    void watch(TimerPeer& timer) { timers_.push_back(&timer); }
-    void unwatch(TimerPeer& timer) { std::erase(timers_, &timer); }
+    // The timers, whose ticks a box holds back (timer_peer.h).
+    Timers& timers() { return timers_; }
 
     const design::Design& design() const { return design_; }
     // The window once opened, else null.
@@ -75,8 +69,7 @@ private:
     PictureLoads loads_;
     Generator generator_;
     Hint hint_;
-    int boxes_open_ = 0;
-    std::vector<TimerPeer*> timers_;
+    Timers timers_;
     std::optional<Window> window_;
 };
 

@@ -166,7 +166,7 @@ std::unique_ptr<Peer> peer_of(Window::Entry& e, Window& w, Backend& backend, Des
     case Kind::image: return shown<Shown<ImageBox, ImagePeer>, ImageBox>(e, w, backend);
     case Kind::line: return shown<Shown<Line, LinePeer>, Line>(e, w, backend);
     case Kind::timer:
-        return std::make_unique<TimerPeer>(static_cast<Timer&>(e.control), rt,
+        return std::make_unique<TimerPeer>(static_cast<Timer&>(e.control), rt, rt.timers(),
                                            [&backend](std::function<void()> woken) { return backend.clock(std::move(woken)); });
     }
     return nullptr;

@@ -1,18 +1,23 @@
 #include "timer_peer.h"
 
-#include "desktop_runtime.h"
-
 #include <cmath>
 
 namespace forms {
 
-TimerPeer::TimerPeer(Timer& timer, DesktopRuntime& rt, const ClockMaker& make_clock)
-    : timer_(timer), rt_(rt), clock_(make_clock([this] { woken(); }))
+void Timers::box_closed()
 {
-    rt_.watch(*this);
+    if (--boxes_open_ == 0)
+        for (TimerPeer* timer : timers_)
+            timer->boxes_closed();
 }
 
-TimerPeer::~TimerPeer() { rt_.unwatch(*this); }
+TimerPeer::TimerPeer(Timer& timer, Runtime& rt, Timers& timers, const ClockMaker& make_clock)
+    : timer_(timer), rt_(rt), timers_(timers), clock_(make_clock([this] { woken(); }))
+{
+    timers_.watch(*this);
+}
+
+TimerPeer::~TimerPeer() { timers_.unwatch(*this); }
 
 void TimerPeer::changed(Property p)
 {
@@ -40,7 +45,7 @@ void TimerPeer::woken()
     pass(now);
     // Asked before the tick, which may change the timer.
     clock_->wake_at(next_);
-    if (!rt_.ticks_held())
+    if (!timers_.ticks_held())
         timer_.tick();
 }
 

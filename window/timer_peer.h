@@ -16,17 +16,37 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace forms {
 
-class DesktopRuntime;
+class TimerPeer;
+
+// The timers of one run time, and the message boxes that hold their ticks
+// back: the game's procedures are not written to be entered again while
+// one of them waits on a box, so ticks are dropped while one is open.
+class Timers {
+public:
+    bool ticks_held() const { return boxes_open_ > 0; }
+    void box_opened() { ++boxes_open_; }
+    // The last open box closing tells every timer (TimerPeer::boxes_closed()).
+    void box_closed();
+
+    void watch(TimerPeer& timer) { timers_.push_back(&timer); }
+    void unwatch(TimerPeer& timer) { std::erase(timers_, &timer); }
+
+private:
+    int boxes_open_ = 0;
+    std::vector<TimerPeer*> timers_;
+};
 
 class TimerPeer : public Peer {
 public:
     // `make_clock` makes the backend's clock, which calls the function it
-    // is given at every wake-up.
+    // is given at every wake-up; a clock it cannot give is an error() of
+    // `rt`.
     using ClockMaker = std::function<std::unique_ptr<Clock>(std::function<void()> woken)>;
-    TimerPeer(Timer& timer, DesktopRuntime& rt, const ClockMaker& make_clock);
+    TimerPeer(Timer& timer, Runtime& rt, Timers& timers, const ClockMaker& make_clock);
     TimerPeer(const TimerPeer&) = delete;
     TimerPeer& operator=(const TimerPeer&) = delete;
     ~TimerPeer() override;
@@ -42,7 +62,8 @@ private:
     void pass(double now);
 
     Timer& timer_;
-    DesktopRuntime& rt_;
+    Runtime& rt_;
+    Timers& timers_;
     std::unique_ptr<Clock> clock_;
     bool running_ = false;
     double period_ = 0;

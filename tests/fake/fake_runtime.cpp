@@ -2,6 +2,8 @@
 
 #include "design.h"
 
+#include <algorithm>
+
 namespace fake {
 namespace {
 
@@ -46,26 +48,67 @@ const char* property_name(forms::Property p)
     return "?";
 }
 
+// Each change journaled, then a timer's told to the timer rule.
 class Peer : public forms::Peer {
 public:
-    Peer(const forms::Control& c, std::vector<std::string>& journal) : c_(c), journal_(journal) {}
+    Peer(const forms::Control& c, std::vector<std::string>& journal, std::unique_ptr<forms::Peer> rule)
+        : c_(c), journal_(journal), rule_(std::move(rule))
+    {
+    }
     void changed(forms::Property p) override
     {
         journal_.push_back(label(c_) + "." + property_name(p) + " = " + value_of(c_, p));
+        if (rule_)
+            rule_->changed(p);
     }
 
 private:
     const forms::Control& c_;
     std::vector<std::string>& journal_;
+    std::unique_ptr<forms::Peer> rule_;
 };
 
 }  // namespace
+
+// A timer's clock, which stands still until the test winds it on to the
+// wake-up it was asked for.
+class Runtime::Clock : public forms::Clock {
+public:
+    explicit Clock(std::function<void()> woken) : woken_(std::move(woken)) {}
+    double now() override { return time_; }
+    bool wake_at(double deadline) override
+    {
+        deadline_ = deadline;
+        return armed_ = true;
+    }
+    void cancel() override { armed_ = false; }
+    void wind_on()
+    {
+        if (!armed_)
+            return;
+        armed_ = false;
+        time_ = std::max(time_, deadline_);
+        woken_();
+    }
+
+private:
+    std::function<void()> woken_;
+    double time_ = 0, deadline_ = 0;
+    bool armed_ = false;
+};
 
 int Runtime::run(forms::Form& form)
 {
     forms::design::apply(form, forms::design::form1());
     for (forms::Control* c : form.controls()) {
-        peers_.push_back(std::make_unique<Peer>(*c, journal));
+        std::unique_ptr<forms::Peer> rule;
+        if (auto* t = dynamic_cast<forms::Timer*>(c))
+            rule = std::make_unique<forms::TimerPeer>(*t, *this, timers_, [this, t](std::function<void()> woken) {
+                auto clock = std::make_unique<Clock>(std::move(woken));
+                clocks_[t] = clock.get();
+                return clock;
+            });
+        peers_.push_back(std::make_unique<Peer>(*c, journal, std::move(rule)));
         c->attach(peers_.back().get());
     }
     if (form.on_load)
@@ -76,8 +119,10 @@ int Runtime::run(forms::Form& form)
 int Runtime::msgbox(const std::string& prompt, forms::Buttons buttons)
 {
     journal.push_back((buttons == forms::Buttons::ok ? "box " : "ask ") + prompt);
+    timers_.box_opened();
     if (while_open)
         while_open(prompt);
+    timers_.box_closed();
     if (buttons == forms::Buttons::ok)
         return forms::answer_ok;
     if (answers.empty())
@@ -140,8 +185,8 @@ void Runtime::dblclick(forms::Clickable& c)
 
 void Runtime::tick(forms::Timer& t)
 {
-    if (t.enabled())
-        t.tick();
+    if (const auto it = clocks_.find(&t); it != clocks_.end())
+        it->second->wind_on();
 }
 
 std::vector<std::string> Runtime::since(std::size_t mark, const std::string& prefix) const

@@ -2,12 +2,13 @@
 // It keeps a journal of every message box, picture load and property
 // change in the order they happen, answers the questions a test scripts,
 // draws the numbers a test scripts, and delivers clicks as the layer's
-// click rule makes them of a shown control's mouse, and ticks only where
-// a real window would (enabled, timer running).
+// click rule makes them of a shown control's mouse, and ticks as the
+// layer's timer rule makes them of a clock the test winds on.
 #pragma once
 
 #include "clicks.h"
 #include "forms.h"
+#include "timer_peer.h"
 
 #include <deque>
 #include <functional>
@@ -52,7 +53,8 @@ public:
 
     // The player's and the clock's input, delivered as a window would:
     // a click, a button's click by the toolkit, the second press of a
-    // double-click.
+    // double-click; the clock on to the timer's next deadline, where it
+    // has one.
     void click(forms::Clickable& c);
     void choose(forms::OptionButton& o);
     void dblclick(forms::Clickable& c);
@@ -67,8 +69,12 @@ public:
 private:
     forms::Clicks* clicks(forms::Clickable& c);
 
+    class Clock;
+
+    forms::Timers timers_;
     std::vector<std::unique_ptr<forms::Peer>> peers_;
     std::map<forms::Clickable*, forms::Clicks> clicks_;
+    std::map<forms::Timer*, Clock*> clocks_;
 };
 
 }  // namespace fake

@@ -46,7 +46,7 @@ class TimerRule : public testing::Test {
 protected:
     void bind(bool refuse = false)
     {
-        peer = std::make_unique<forms::TimerPeer>(timer, rt, [&](std::function<void()> expired) {
+        peer = std::make_unique<forms::TimerPeer>(timer, rt, rt.timers(), [&](std::function<void()> expired) {
             auto c = std::make_unique<HandClock>(std::move(expired), log, refuse);
             clock = c.get();
             return c;
