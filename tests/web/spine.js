@@ -24,8 +24,14 @@ scenario(async (browser, serve) => {
     ['inside the level box', 240, 182, '#ffffff'], ['the level box\'s sunken edge', 200, 168, '#808080'],
     ['Go!\'s lit edge', 200, 8, '#ffffff'], ['Go!\'s dark edge', 200, 64, '#000000'],
   ];
-  for (const [what, x, y, colour] of look)
-    if (pixel(s, x, y) !== colour) fail(`${what} at ${x},${y} is ${pixel(s, x, y)}, not ${colour}`);
+  // A browser on a busy machine may paint the window's first frame late:
+  // shots are taken till it shows, for as long as anything may take.
+  const unlike = () => look.find(([, x, y, colour]) => pixel(s, x, y) !== colour);
+  await within(async () => { s = await g.shot(); return !unlike(); });
+  if (unlike()) {
+    const [what, x, y, colour] = unlike();
+    fail(`${what} at ${x},${y} is ${pixel(s, x, y)}, not ${colour}`);
+  }
   if (caption(s, HELP).darkest >= 0x80) fail('Help\'s caption is not black while idle');
   const focused = await g.page.evaluate(() => document.activeElement.dataset.name);
   if (focused !== 'go') fail(`the focus is on ${focused}, not go`);
