@@ -1,9 +1,9 @@
 // The pictures built into the program: the start-up picture, the heart of
-// the life markers and the globe of the window icon, each as the art
-// program drew it (assets/) and again at twice its size for dense
-// screens.  One set of files for every backend, built into the program,
-// decoded here by the pictures' own decoder and kept for the program's
-// life.
+// the life markers and the globe of the window icon, as the art program
+// drew them (assets/art/) at one to four times their size.  One set of
+// files for every backend, built into the desktops' programs, decoded here
+// and kept for the program's life; the page has the browser fetch and
+// decode them (web/layout.js).
 #pragma once
 
 #include "bmp.h"
@@ -13,22 +13,22 @@
 
 namespace forms::art {
 
-// A picture of the art: 0xAARRGGBB, top row first; the alpha is 0 where
-// an icon is transparent, 0xFF elsewhere.  An image of the design on a
-// screen of `scale` device pixels to a pixel of the design: the
-// twice-the-size one on any screen denser than the design's, since
-// shrinking it looks better than blowing up the other.  The largest image
-// of an icon.
+// The highest rendition: a screen denser still shows the fourth, scaled.
+constexpr int renditions = 4;
+
+// The rendition of the art for a screen of `scale` device pixels to a
+// pixel of the design: the nearest, 1 to 4 (the page's layout.js keeps
+// the same rule).
+int rendition(double scale);
+
+// The picture of `a` for a screen of `scale`: 0xAARRGGBB, top row first,
+// the alpha 0 where an icon is transparent; none where its file is
+// spoilt.
 const Raster& picture(design::Art a, double scale);
 
-// Every image of the icon, for the title bar and the task bar: those of
-// the design's file, and on a denser screen those of the twice-the-size
-// one after them.
+// The window's icon for a screen of `scale`: the title bar's image, then
+// the task bar's, which a desktop shows at twice the size (the fourth
+// rendition where there is none so large); one where they are the same.
 std::vector<const Raster*> icon(design::Art a, double scale);
-
-// The images of an icon file of 4-bit pictures with their masks, as the
-// art program writes them, in the file's order; none where the bytes are
-// not such a file.
-std::vector<Raster> icon_images(std::span<const unsigned char> file);
 
 }  // namespace forms::art

@@ -7,8 +7,8 @@
 
 namespace forms::art {
 
-// The bytes of the file of `a`, as designed or for dense screens; none
-// for Art::none.
-std::span<const unsigned char> file_of(design::Art a, bool dense);
+// The bytes of the PNG file of `a` in rendition `n` (1 to 4, art.h); none
+// for Art::none or another rendition.
+std::span<const unsigned char> file_of(design::Art a, int n);
 
 }  // namespace forms::art

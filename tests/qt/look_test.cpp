@@ -62,7 +62,7 @@ TEST(QtArt, IsBuiltIntoTheProgram)
     using forms::design::Art;
     auto size = [](const forms::Raster& r) { return QSize(r.width, r.height); };
     EXPECT_EQ(size(forms::art::picture(Art::startup, 1)), QSize(140, 129));
-    EXPECT_EQ(size(forms::art::picture(Art::heart, 1)), QSize(32, 32)) << "the larger of the icon's two";
+    EXPECT_EQ(size(forms::art::picture(Art::heart, 1)), QSize(32, 32));
     EXPECT_EQ(forms::art::icon(Art::globe, 1).size(), 2u);
     // Dense screens, at 144 dpi as at 192, get the renditions drawn for them.
     for (const qreal scale : {1.5, 2.0}) {

@@ -5,15 +5,24 @@
 #include <QCloseEvent>
 #include <QPainter>
 
+#include <set>
+
 namespace forms::qt {
 namespace {
 
 using design::pixels;
 
+// Qt makes the desktop's icons of each size its icon holds, taken as the
+// design's pixels, at the screen's scale: the design's own sizes are there
+// for it to ask for, the screen's renditions for it to find.
 QIcon icon(design::Art a, qreal scale)
 {
+    std::set<const Raster*> images;
+    for (const qreal s : {qreal(1), scale})
+        for (const Raster* r : art::icon(a, s))
+            images.insert(r);
     QIcon icon;
-    for (const Raster* r : art::icon(a, scale))
+    for (const Raster* r : images)
         icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(r->pixels.data()), r->width,
                                                  r->height, QImage::Format_ARGB32)));
     return icon;

@@ -3,10 +3,9 @@
 #include "art.h"
 #include "bitmap.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <map>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace forms::win32 {
@@ -38,26 +37,24 @@ HICON icon_of(const Raster& r)
     return icon;
 }
 
+// Made once for each image and size, kept for the program's life.
+HICON icon_at(const Raster& r, int size)
+{
+    static std::map<std::pair<const Raster*, int>, HICON> made;
+    HICON& icon = made[{&r, size}];
+    if (icon || r.pixels.empty())
+        return icon;
+    HICON own = icon_of(r);
+    icon = r.width == size ? own : static_cast<HICON>(CopyImage(own, IMAGE_ICON, size, size, LR_COPYDELETEORG));
+    return icon;
+}
+
 }  // namespace
 
-// The image of the file for the size that is nearest it, scaled to it.
-HICON art_icon(design::Art a, int size)
+HICON art_icon(design::Art a, Bar bar, int dpi, int size)
 {
-    static std::map<std::tuple<design::Art, int>, HICON> made;
-    HICON& icon = made[{a, size}];
-    if (icon)
-        return icon;
-    // The design's file's images come first, then the dense screens' file's.
-    const std::vector<const Raster*> plain = art::icon(a, 1), both = art::icon(a, 2);
-    const Raster* nearest = nullptr;
-    for (auto it = size > 32 ? both.begin() + plain.size() : plain.begin(); it != (size > 32 ? both.end() : plain.end()); ++it)
-        if (!nearest || std::abs((*it)->width - size) < std::abs(nearest->width - size))
-            nearest = *it;
-    if (!nearest)
-        return nullptr;
-    HICON own = icon_of(*nearest);
-    icon = nearest->width == size ? own : static_cast<HICON>(CopyImage(own, IMAGE_ICON, size, size, LR_COPYDELETEORG));
-    return icon;
+    const std::vector<const Raster*> images = art::icon(a, dpi / 96.0);
+    return icon_at(*(bar == Bar::title ? images.front() : images.back()), size);
 }
 
 void draw_stretched(HDC dc, design::Art a, const RECT& box, int dpi)
@@ -72,8 +69,8 @@ void draw_stretched(HDC dc, design::Art a, const RECT& box, int dpi)
                       DIB_RGB_COLORS, SRCCOPY);
         return;
     }
-    // The largest image of the icon, scaled by its mask and colours.
-    if (HICON icon = art_icon(a, picture.width))
+    // The icon's image, scaled by its mask and colours.
+    if (HICON icon = icon_at(picture, picture.width))
         DrawIconEx(dc, box.left, box.top, icon, w, h, 0, nullptr, DI_NORMAL);
 }
 

@@ -9,9 +9,11 @@
 
 namespace forms::win32 {
 
-// The icon of the design at `size` x `size` pixels, made from the
-// twice-the-size icon above 32 pixels.
-HICON art_icon(design::Art a, int size);
+// The window's icon of the design for a bar, `size` x `size` pixels, on a
+// screen of `dpi`: art.h's image for that bar, scaled to the size the
+// desktop asks for it.
+enum class Bar { title, task };
+HICON art_icon(design::Art a, Bar bar, int dpi, int size);
 
 // Draws the picture of an image of the design stretched over `box`, width
 // and height each on their own, on a screen of `dpi`.  An icon's

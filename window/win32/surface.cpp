@@ -8,6 +8,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace forms::win32 {
@@ -34,8 +35,8 @@ void Surface::register_class()
     c.lpfnWndProc = form_proc;
     c.hInstance = GetModuleHandleW(nullptr);
     c.hCursor = LoadCursorW(nullptr, w.pointer == design::Pointer::crosshair ? IDC_CROSS : IDC_ARROW);
-    c.hIcon = art_icon(w.icon, GetSystemMetrics(SM_CXICON));
-    c.hIconSm = art_icon(w.icon, GetSystemMetrics(SM_CXSMICON));
+    c.hIcon = art_icon(w.icon, Bar::task, screen_dpi(), GetSystemMetrics(SM_CXICON));
+    c.hIconSm = art_icon(w.icon, Bar::title, screen_dpi(), GetSystemMetrics(SM_CXSMICON));
     c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     c.lpszClassName = class_.c_str();
     RegisterClassExW(&c);
@@ -85,8 +86,10 @@ void Surface::lay_out()
                  outer.bottom - outer.top + want.bottom - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     // The frame's icons drawn for the dpi: the desktop's sizes are those of
     // its own dpi.
-    for (const auto& [which, metric] : {std::pair{ICON_SMALL, SM_CXSMICON}, std::pair{ICON_BIG, SM_CXICON}}) {
-        HICON icon = art_icon(w.icon, GetSystemMetrics(metric) * look_->dpi() / screen_dpi());
+    for (const auto& [which, bar, metric] :
+         {std::tuple{ICON_SMALL, Bar::title, SM_CXSMICON}, std::tuple{ICON_BIG, Bar::task, SM_CXICON}}) {
+        const int dpi = look_->dpi();
+        HICON icon = art_icon(w.icon, bar, dpi, GetSystemMetrics(metric) * dpi / screen_dpi());
         SendMessageW(hwnd_, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
     }
     for (ChildPeer* child : children_)
