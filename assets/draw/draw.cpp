@@ -1,10 +1,10 @@
 // Draws the game's pictures into the folder given, as the files the game loads;
-// the built-in art again at twice the size for dense screens (name@2x); and
-// the globe for the desktop's menus, at the sizes menus ask for, into icons/;
-// the Windows program file's icon; the web page's icons into web/; and the
-// start-up picture, the heart and the title bar's globe compressed at each
-// scale a screen may need, from 1 to 4 times the size, into art/
-// (name@Nx.png).
+// the start-up picture as the bench's bare page shows it and the globe as
+// the page's icon; the globe for the desktop's menus, at the sizes menus
+// ask for, into icons/; the Windows program file's icon; the web page's
+// icons into web/; and the built-in art, the start-up picture, the heart
+// and the title bar's globe, compressed at each scale a screen may need,
+// from 1 to 4 times the size, into art/ (name@Nx.png).
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -20,7 +20,8 @@
 namespace {
 
 // A phone's screen shows a picture pixel as up to eight of its own; a
-// scale beyond four is drawn from the fourth, a pixel of it at most two.
+// scale beyond four is drawn from the fourth, a pixel of it at most two
+// (window/art.h's renditions).
 constexpr int art_scales = 4;
 
 bool write(const std::filesystem::path& path, const Bytes& bytes)
@@ -48,10 +49,6 @@ int main(int argc, char** argv)
                     write(dir / "wuzzet.bmp", bmp_file(wuzzet_cell())) &&
                     write(dir / "win.bmp", bmp_file(win_cell())) &&
                     write(dir / "globe.ico", ico_file({globe_icon(32), globe_icon(16)})) &&
-                    write(dir / "heart.ico", ico_file({heart_icon(32), heart_icon(16)})) &&
-                    write(dir / "startup@2x.bmp", bmp_file(startup_picture(2))) &&
-                    write(dir / "globe@2x.ico", ico_file({globe_icon(64), globe_icon(32)})) &&
-                    write(dir / "heart@2x.ico", ico_file({heart_icon(64), heart_icon(32)})) &&
                     write(dir / "mrwuzzet.ico", program_icon_file());
     if (!ok) {
         return 1;

@@ -17,7 +17,8 @@ TEST(ArtFile, DecodesEveryRenditionAsQtsPngReaderDoes)
         QFile in(QString(ASSETS_DIR "/art/") + file);
         ASSERT_TRUE(in.open(QIODevice::ReadOnly));
         const QByteArray bytes = in.readAll();
-        const auto ours = forms::decode_png({reinterpret_cast<const unsigned char*>(bytes.data()), std::size_t(bytes.size())});
+        const auto ours =
+            forms::decode_png({reinterpret_cast<const unsigned char*>(bytes.data()), std::size_t(bytes.size())});
         ASSERT_TRUE(ours);
         const QImage qts = QImage::fromData(bytes, "png").convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(QSize(ours->width, ours->height), qts.size());

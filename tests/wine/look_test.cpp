@@ -96,15 +96,22 @@ TEST(Win32Look, FacesAreTheDesignsWhereTheDesktopHasThem)
 TEST(Win32Art, IsBuiltIntoTheProgram)
 {
     using forms::design::Art;
-    // The sizes of the design's icon files, and of dense screens' (at 144
-    // dpi the frame asks for 24 and 48).
+    using forms::win32::Bar;
+    // The sizes the frame asks for on desktops of 96, 144 and 192 dpi, and
+    // the heart's.
+    struct Case {
+        int dpi;
+        Bar bar;
+        int size;
+    };
     for (Art icon : {Art::heart, Art::globe})
-        for (int size : {32, 16, 64, 48, 24}) {
+        for (const Case& c : {Case{96, Bar::title, 16}, {96, Bar::task, 32}, {144, Bar::title, 24},
+                              {144, Bar::task, 48}, {192, Bar::title, 32}, {192, Bar::task, 64}}) {
             ICONINFO info{};
-            ASSERT_TRUE(GetIconInfo(forms::win32::art_icon(icon, size), &info)) << size;
+            ASSERT_TRUE(GetIconInfo(forms::win32::art_icon(icon, c.bar, c.dpi, c.size), &info)) << c.dpi;
             BITMAP colours{};
             GetObjectW(info.hbmColor, sizeof colours, &colours);
-            EXPECT_EQ(colours.bmWidth, size);
+            EXPECT_EQ(colours.bmWidth, c.size) << c.dpi;
             DeleteObject(info.hbmColor);
             DeleteObject(info.hbmMask);
         }

@@ -26,15 +26,16 @@ closer() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
 
 step "the start-up picture is the one drawn for the density"
 side=$(px 1815)
-for file in startup.bmp startup@2x.bmp; do
-  convert "$PICTURES/$file" -sample "${side}x$side!" "$SCRATCH/$file.png"
+art=$(dirname "$0")/../../assets/art
+for file in startup@1x.png startup@2x.png; do
+  convert "$art/$file" -sample "${side}x$side!" "$SCRATCH/$file"
 done
 # The picture drawn for the density is the closer of the two.
 startup_for_density() {
   convert "$SCRATCH/idle.png" -crop "${side}x$side+$((ORIGIN_X + $(px 360)))+$((ORIGIN_Y + $(px 240)))" +repage \
     "$SCRATCH/startup.png"
-  plain=$(distance "$SCRATCH/startup.png" "$SCRATCH/startup.bmp.png")
-  dense=$(distance "$SCRATCH/startup.png" "$SCRATCH/startup@2x.bmp.png")
+  plain=$(distance "$SCRATCH/startup.png" "$SCRATCH/startup@1x.png")
+  dense=$(distance "$SCRATCH/startup.png" "$SCRATCH/startup@2x.png")
   if [ "$DPI" -gt 96 ]; then closer "$dense" "$plain"; else closer "$plain" "$dense"; fi
 }
 if ! shot_until "$SCRATCH/idle.png" startup_for_density; then

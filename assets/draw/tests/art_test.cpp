@@ -2,7 +2,6 @@
 // system will load: sizes, headers, palettes and transparency.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -22,13 +21,8 @@ Bytes read_asset(const std::string& name)
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-// A test's name for a file: "startup@2x.bmp" is startup_2x.
-std::string name(const std::string& file)
-{
-    std::string n = file.substr(0, file.find('.'));
-    std::replace(n.begin(), n.end(), '@', '_');
-    return n;
-}
+// A test's name for a file: "startup.bmp" is startup.
+std::string name(const std::string& file) { return file.substr(0, file.find('.')); }
 
 std::uint32_t u16(const Bytes& b, std::size_t at) { return b.at(at) | b.at(at + 1) << 8; }
 std::uint32_t u32(const Bytes& b, std::size_t at) { return u16(b, at) | u16(b, at + 2) << 16; }
@@ -75,44 +69,17 @@ TEST_P(BmpTest, IsAnUncompressed24BitBitmapOfItsSize)
 
 INSTANTIATE_TEST_SUITE_P(Pictures, BmpTest,
                          ::testing::Values(BmpCase{"startup.bmp", 54234, 140, 129},
-                                           BmpCase{"startup@2x.bmp", 216774, 280, 258},
                                            BmpCase{"nowuzzet.bmp", 5138, 41, 41},
                                            BmpCase{"wuzzet.bmp", 5138, 41, 41}, BmpCase{"win.bmp", 5138, 41, 41}),
                          [](const auto& info) { return name(info.param.file); });
 
 TEST(StartupPicture, CornersAreThePlainGreyGround)
 {
-    for (const int scale : {1, 2}) {
-        const Bytes b = read_asset(scale == 1 ? "startup.bmp" : "startup@2x.bmp");
-        ASSERT_EQ(b.size(), scale == 1 ? 54234u : 216774u);
-        const int right = 140 * scale - 1, bottom = 129 * scale - 1;
-        for (const auto& [x, y] : {std::pair{0, 0}, {right, 0}, {0, bottom}, {right, bottom}}) {
-            EXPECT_EQ(bmp_pixel(b, x, y), (Rgb{192, 192, 192})) << x << "," << y << " at " << scale << "x";
-        }
+    const Bytes b = read_asset("startup.bmp");
+    ASSERT_EQ(b.size(), 54234u);
+    for (const auto& [x, y] : {std::pair{0, 0}, {139, 0}, {0, 128}, {139, 128}}) {
+        EXPECT_EQ(bmp_pixel(b, x, y), (Rgb{192, 192, 192})) << x << "," << y;
     }
-}
-
-// The dense screens' start-up picture is the same picture in finer detail:
-// each 2 x 2 block averages to about the pixel it stands for.
-TEST(StartupPicture, TwiceTheSizeIsTheSamePicture)
-{
-    const Bytes one = read_asset("startup.bmp");
-    const Bytes two = read_asset("startup@2x.bmp");
-    ASSERT_EQ(one.size(), 54234u);
-    ASSERT_EQ(two.size(), 216774u);
-    double off = 0;
-    for (int y = 0; y < 129; ++y) {
-        for (int x = 0; x < 140; ++x) {
-            Rgb sum{0, 0, 0};
-            for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
-                const Rgb p = bmp_pixel(two, 2 * x + dx, 2 * y + dy);
-                sum = {sum.r + p.r, sum.g + p.g, sum.b + p.b};
-            }
-            const Rgb p = bmp_pixel(one, x, y);
-            off += std::abs(sum.r / 4.0 - p.r) + std::abs(sum.g / 4.0 - p.g) + std::abs(sum.b / 4.0 - p.b);
-        }
-    }
-    EXPECT_LT(off / (140 * 129 * 3), 4.0);
 }
 
 // The player must tell the Wuzzet's cell from the empty ones at a glance.
@@ -244,27 +211,8 @@ TEST_P(IconTest, MaskClearsTheCornersAndKeepsTheMiddle)
     }
 }
 
-// The window icon and the heart as designed, and at twice their size for
-// dense screens.
-INSTANTIATE_TEST_SUITE_P(Icons, IconTest,
-                         ::testing::Values(IconCase{"globe.ico", 1078, 32, 16}, IconCase{"heart.ico", 1078, 32, 16},
-                                           IconCase{"globe@2x.ico", 3446, 64, 32},
-                                           IconCase{"heart@2x.ico", 3446, 64, 32}),
+// The page's icon.
+INSTANTIATE_TEST_SUITE_P(Icons, IconTest, ::testing::Values(IconCase{"globe.ico", 1078, 32, 16}),
                          [](const auto& info) { return name(info.param.file); });
-
-// A dense screen's small icon is the plain screen's large one: the same
-// 32 pixels in both files.
-TEST(TwiceTheSizeIcons, HoldTheDesignsLargeImageAsTheirSmallOne)
-{
-    for (const char* stem : {"globe", "heart"}) {
-        const Bytes one = read_asset(std::string(stem) + ".ico");
-        const Bytes two = read_asset(std::string(stem) + "@2x.ico");
-        ASSERT_EQ(one.size(), 1078u);
-        ASSERT_EQ(two.size(), 3446u);
-        const std::size_t at_one = 38, at_two = 38 + image_bytes(64);
-        EXPECT_TRUE(std::equal(one.begin() + at_one, one.begin() + at_one + image_bytes(32), two.begin() + at_two))
-            << stem;
-    }
-}
 
 }  // namespace

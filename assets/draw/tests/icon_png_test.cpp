@@ -1,10 +1,11 @@
-// The desktop's icons of the game, read back as an icon theme would: PNG
-// chunks and checksums, the zlib stream, and the pixels,
-// which at 16, 32 and 64 must be the window icon's own.
+// The desktop's icons of the game and the built-in art, read back as an
+// icon theme would: PNG chunks and checksums, the zlib stream, and the
+// pixels, which at 16 to 64 must be the window icon's own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -230,25 +231,27 @@ void PrintTo(const WindowIcon& w, std::ostream* os) { *os << w.file << " at " <<
 
 class GlobePngOfTheWindowIcon : public ::testing::TestWithParam<WindowIcon> {};
 
-// The menus and the window's own frame show the same globe, on plain and
-// on dense screens.
+// The menus, the window's own frame on plain and on dense screens, and
+// the page's icon show the same globe.
 TEST_P(GlobePngOfTheWindowIcon, EqualsItPixelForPixel)
 {
     const int size = GetParam().size;
+    const std::string file = GetParam().file;
     const Image png = decode(read_asset(globe_png(size)));
-    const Image ico = ico_image(read_asset(GetParam().file), size);
-    ASSERT_EQ(ico.pixels.size(), static_cast<std::size_t>(size * size));
-    ASSERT_EQ(png.pixels.size(), ico.pixels.size());
+    const Image icon = file.ends_with(".ico") ? ico_image(read_asset(file), size) : decode(read_asset(file));
+    ASSERT_EQ(icon.pixels.size(), static_cast<std::size_t>(size * size));
+    ASSERT_EQ(png.pixels.size(), icon.pixels.size());
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            ASSERT_EQ(png.at(x, y), ico.at(x, y)) << x << "," << y;
+            ASSERT_EQ(png.at(x, y), icon.at(x, y)) << x << "," << y;
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GlobePngOfTheWindowIcon,
                          ::testing::Values(WindowIcon{"globe.ico", 16}, WindowIcon{"globe.ico", 32},
-                                           WindowIcon{"globe@2x.ico", 32}, WindowIcon{"globe@2x.ico", 64}));
+                                           WindowIcon{"art/globe@1x.png", 16}, WindowIcon{"art/globe@2x.png", 32},
+                                           WindowIcon{"art/globe@3x.png", 48}, WindowIcon{"art/globe@4x.png", 64}));
 
 std::set<Rgba> colours(const Image& image) { return {image.pixels.begin(), image.pixels.end()}; }
 
@@ -259,6 +262,92 @@ TEST(LargeGlobePng, UsesTheColoursOfTheWindowIconsGlobe)
     const std::set<Rgba> icon = colours(decode(read_asset(globe_png(32))));
     for (const int size : {48, 64, 128, 256}) {
         EXPECT_EQ(colours(decode(read_asset(globe_png(size)))), icon) << size;
+    }
+}
+
+// The built-in art at each of its renditions, as every backend shows it.
+struct Art {
+    const char* name;
+    int width, height;  // at the design's scale
+};
+
+void PrintTo(const Art& a, std::ostream* os) { *os << a.name; }
+
+Image art(const Art& a, int scale)
+{
+    return decode(read_asset("art/" + std::string(a.name) + "@" + std::to_string(scale) + "x.png"));
+}
+
+class BuiltInArt : public ::testing::TestWithParam<Art> {};
+
+TEST_P(BuiltInArt, IsOneToFourTimesItsDesignsSize)
+{
+    for (int scale = 1; scale <= 4; ++scale) {
+        const Image image = art(GetParam(), scale);
+        EXPECT_EQ(image.width, GetParam().width * scale) << scale;
+        EXPECT_EQ(image.height, GetParam().height * scale) << scale;
+    }
+}
+
+// The start-up picture is opaque on its plain grey ground; the icons are
+// clear at their corners, and, as a desktop's icon of 16 colours, have
+// hard edges in palette colours.
+TEST_P(BuiltInArt, HasItsGroundAtTheCorners)
+{
+    const bool icon = std::string(GetParam().name) != "startup";
+    for (int scale = 1; scale <= 4; ++scale) {
+        SCOPED_TRACE(scale);
+        const Image image = art(GetParam(), scale);
+        ASSERT_EQ(image.pixels.size(), static_cast<std::size_t>(image.width) * image.height);
+        const Rgba ground = icon ? Rgba{0, 0, 0, 0} : Rgba{192, 192, 192, 255};
+        const int right = image.width - 1, bottom = image.height - 1;
+        for (const auto& [x, y] : {std::pair{0, 0}, {right, 0}, {0, bottom}, {right, bottom}}) {
+            EXPECT_EQ(image.at(x, y), ground) << x << "," << y;
+        }
+        for (const Rgba& p : image.pixels) {
+            ASSERT_TRUE(icon ? p.a == 0 || p.a == 255 : p.a == 255) << p.a;
+            if (icon && p.a == 255) {
+                ASSERT_NE(std::find(palette.begin(), palette.end(), std::array{p.r, p.g, p.b}), palette.end())
+                    << p.r << "," << p.g << "," << p.b;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Renditions, BuiltInArt,
+                         ::testing::Values(Art{"startup", 140, 129}, Art{"heart", 32, 32}, Art{"globe", 16, 16}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each start-up picture for a denser screen is the same picture in finer
+// detail: each block of N x N pixels averages to about the pixel of the
+// design it stands for.
+TEST(StartupArt, EachRenditionIsTheSamePicture)
+{
+    const Art startup{"startup", 140, 129};
+    const Image one = art(startup, 1);
+    ASSERT_EQ(one.width, startup.width);
+    for (int scale = 2; scale <= 4; ++scale) {
+        const Image n = art(startup, scale);
+        ASSERT_EQ(n.width, one.width * scale);
+        double off = 0;
+        for (int y = 0; y < one.height; ++y) {
+            for (int x = 0; x < one.width; ++x) {
+                double r = 0, g = 0, b = 0, a = 0;
+                for (int dy = 0; dy < scale; ++dy) {
+                    for (int dx = 0; dx < scale; ++dx) {
+                        const Rgba p = n.at(scale * x + dx, scale * y + dy);
+                        r += p.r;
+                        g += p.g;
+                        b += p.b;
+                        a += p.a;
+                    }
+                }
+                const double k = scale * scale;
+                const Rgba p = one.at(x, y);
+                off += std::abs(r / k - p.r) + std::abs(g / k - p.g) + std::abs(b / k - p.b) + std::abs(a / k - p.a);
+            }
+        }
+        EXPECT_LT(off / (one.width * one.height * 4), 4.0) << scale;
     }
 }
 
