@@ -27,8 +27,9 @@ packages_of() {
     linux) printf '%s\n' cmake g++ make python3 qt6-base-dev fonts-comic-neue fonts-liberation \
              libgtest-dev libgmock-dev zlib1g-dev xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick inotify-tools \
              weston qt6-wayland desktop-file-utils appstream dpkg-dev file fontconfig lintian zip unzip locales ;;
-    win32) printf '%s\n' cmake make arch:i386 g++-mingw-w64-i686 binutils-mingw-w64-i686 libz-mingw-w64-dev wine wine32:i386 fonts-wine \
-             googletest nsis zip unzip icoutils xvfb xauth xdotool x11-utils imagemagick inotify-tools ;;
+    win32) printf '%s\n' cmake make arch:i386 g++-mingw-w64-i686 binutils-mingw-w64-i686 libz-mingw-w64-dev \
+             wine wine32:i386 fonts-wine googletest nsis zip unzip icoutils xvfb xauth xdotool x11-utils imagemagick \
+             inotify-tools ;;
     web) printf '%s\n' cmake make emscripten binaryen fonts-comic-neue fonts-liberation fonttools python3-brotli googletest \
            chromium nodejs python3
          # A node from elsewhere brings its own npm, which Debian's would displace.

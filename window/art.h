@@ -1,9 +1,9 @@
 // The pictures built into the program: the start-up picture, the heart of
 // the life markers and the globe of the window icon, as the art program
 // drew them (assets/art/) at one to four times their size.  One set of
-// files for every backend, built into the desktops' programs, decoded here
-// and kept for the program's life; the page has the browser fetch and
-// decode them (web/layout.js).
+// files for every backend: built into the desktops' programs and the null
+// backend's, decoded here and kept for the program's life; the page has
+// the browser fetch and decode them (web/layout.js).
 #pragma once
 
 #include "bmp.h"
