@@ -3,8 +3,8 @@
 # the tests, which only look.  The parts:
 #   linux     the game, its tests and its install and package checks
 #   win32     the Windows program: the i686 cross compiler and its zlib,
-#             GoogleTest's source, Wine with its 32-bit half, NSIS, and what reads a
-#             release back (unzip, icoutils)
+#             GoogleTest's source, Wine with its 32-bit half, NSIS, and
+#             what reads a release back (unzip, icoutils)
 #   web       the page: emscripten, the fonts it serves, Chromium and node,
 #             GoogleTest's source, and the tests' node packages
 #   firefox   Firefox ESR, the page's second engine in the tests

@@ -19,7 +19,8 @@ std::uint32_t be32(Bytes b, std::size_t at)
 }
 
 // Each chunk's checksum over its type and data: a file spoilt on the way
-// is told before its pixels are read.
+// is told before its pixels are read.  Of its own, as the web tree has no
+// zlib to ask.
 std::uint32_t crc32(Bytes b)
 {
     static const std::array<std::uint32_t, 256> table = [] {

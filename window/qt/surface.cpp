@@ -12,9 +12,9 @@ namespace {
 
 using design::pixels;
 
-// Qt makes the desktop's icons of each size its icon holds, taken as the
-// design's pixels, at the screen's scale: the design's own sizes are there
-// for it to ask for, the screen's renditions for it to find.
+// Qt asks its icon for each size it holds times the screen's scale, for
+// the desktop's icons: the design's sizes are held for it to ask for, and
+// the screen's renditions answer.
 QIcon icon(design::Art a, qreal scale)
 {
     std::set<const Raster*> images;
