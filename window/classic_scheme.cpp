@@ -9,7 +9,7 @@ namespace {
 constexpr Named the_scheme[] = {
     {"scroll-bars", design::scroll_bars, 0xC0C0C0},
     {"desktop", design::desktop, 0x008080},
-    {"active-title", 0x80000002, 0x000080},
+    {"active-title", active_title, 0x000080},
     {"title-text", 0x80000009, 0xFFFFFF},
     {"window-background", design::window_background, 0xFFFFFF},
     {"window-text", design::window_text, 0x000000},

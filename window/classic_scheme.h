@@ -10,9 +10,9 @@
 
 namespace forms::classic {
 
-// The system colours of the bevels and the selection, beyond those the
-// design names.
-constexpr design::Colour highlight = 0x8000000D, button_shadow = 0x80000010, gray_text = 0x80000011,
+// The system colours of the title bar, the bevels and the selection,
+// beyond those the design names.
+constexpr design::Colour active_title = 0x80000002, highlight = 0x8000000D, button_shadow = 0x80000010, gray_text = 0x80000011,
                          button_highlight = 0x80000014, dark_shadow = 0x80000015;
 
 // A system colour of the scheme, by the name a style sheet knows it by.

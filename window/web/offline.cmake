@@ -1,5 +1,5 @@
-# The site as an installable app that plays offline: its manifest and
-# home-screen icons, and the keeper that holds every file of the site,
+# The site as an installable app that plays offline: its home-screen
+# icons (the manifest that names them is the page's own), and the keeper that holds every file of the site,
 # the program's too, named by their digest.
 set(web_offline_dir ${CMAKE_CURRENT_LIST_DIR})
 
@@ -9,10 +9,7 @@ set(web_offline_dir ${CMAKE_CURRENT_LIST_DIR})
 function(web_offline target folder site program)
   set(outputs)
   set(icons ${PROJECT_SOURCE_DIR}/assets/web)
-  # The game's name and summary as the desktop's files have them.
-  include(${PROJECT_SOURCE_DIR}/data/app.cmake)
-  configure_file(${web_offline_dir}/manifest.webmanifest.in ${CMAKE_CURRENT_BINARY_DIR}/${target}/manifest.webmanifest @ONLY)
-  foreach(from ${CMAKE_CURRENT_BINARY_DIR}/${target}/manifest.webmanifest ${web_offline_dir}/offline.js
+  foreach(from ${web_offline_dir}/offline.js
       ${icons}/globe-192.png ${icons}/globe-512.png ${icons}/globe-maskable-512.png ${icons}/apple-touch-icon.png)
     get_filename_component(name ${from} NAME)
     set(to ${folder}/${name})

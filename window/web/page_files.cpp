@@ -2,10 +2,13 @@
 // the page copies none of them: the style's colours from the classic
 // scheme, the window's client size and the start-up picture's place from
 // the design, ahead of the page's style; the page's title, caption and
-// picture names into it, and the game's name and summary as the
-// desktop's files have them (data/app.cmake).  Run by node as the site is
-// built:
-//   page_files FROM TO NAME SUMMARY    FROM/index.html and FROM/page.css made into TO/
+// picture names into it; the game's name and summary as the desktop's
+// files have them (data/app.cmake), in the page and in the app's
+// manifest, whose colours are the title bar's and the desktop's.  Run by
+// node as the site is built:
+//   page_files FROM TO NAME SUMMARY PHRASE
+// FROM/index.html, page.css and manifest.webmanifest made into TO/;
+// PHRASE is the summary as within a sentence.
 #include "classic_scheme.h"
 #include "design.h"
 
@@ -50,6 +53,24 @@ std::string escaped(const std::string& text)
     return s;
 }
 
+std::string json_escaped(const std::string& text)
+{
+    std::string s;
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            s += '\\';
+        s += c;
+    }
+    return s;
+}
+
+std::string colour(design::Colour c)
+{
+    char rgb[8];
+    std::snprintf(rgb, sizeof rgb, "#%06x", unsigned(classic::rgb(c)));
+    return rgb;
+}
+
 // Every "@NAME@" of `page` in its place; throws where one is not there,
 // so that the page cannot lose one unseen.
 void put(std::string& page, const std::string& name, const std::string& value)
@@ -64,11 +85,8 @@ void put(std::string& page, const std::string& name, const std::string& value)
 std::string style(const design::Design& d)
 {
     std::string s = ":root {\n";
-    for (const classic::Named& n : classic::scheme()) {
-        char rgb[8];
-        std::snprintf(rgb, sizeof rgb, "#%06x", unsigned(n.rgb));
-        s += std::string("  --") + n.name + ": " + rgb + ";\n";
-    }
+    for (const classic::Named& n : classic::scheme())
+        s += std::string("  --") + n.name + ": " + colour(n.colour) + ";\n";
     // In design pixels, which the page's style sizes.
     const auto put = [&s](const char* name, int twips) { s += std::string("  --") + name + ": " + std::to_string(design::pixels(twips)) + ";\n"; };
     put("client-width", d.frame.client_width);
@@ -97,22 +115,33 @@ std::string page(const design::Design& d, std::string html, const std::string& n
     for (const char* p : d.pictures)
         pictures += (pictures.empty() ? "" : " ") + escaped(p);
     put(html, "PICTURES", pictures);
+    put(html, "THEME", colour(classic::active_title));
     return html;
+}
+
+std::string manifest(std::string json, const std::string& name, const std::string& summary)
+{
+    put(json, "NAME", json_escaped(name));
+    put(json, "SUMMARY", json_escaped(summary));
+    put(json, "THEME", colour(classic::active_title));
+    put(json, "DESKTOP", colour(design::desktop));
+    return json;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        std::cerr << "usage: page_files FROM TO NAME SUMMARY\n";
+    if (argc != 6) {
+        std::cerr << "usage: page_files FROM TO NAME SUMMARY PHRASE\n";
         return 2;
     }
     const std::string from = argv[1], to = argv[2];
     try {
         const design::Design& d = design::form1();
         write(to + "/page.css", style(d) + read(from + "/page.css"));
-        write(to + "/index.html", page(d, read(from + "/index.html"), argv[3], argv[4]));
+        write(to + "/index.html", page(d, read(from + "/index.html"), argv[3], argv[5]));
+        write(to + "/manifest.webmanifest", manifest(read(from + "/manifest.webmanifest"), argv[3], argv[4]));
     } catch (const std::exception& e) {
         std::cerr << "page_files: " << e.what() << "\n";
         return 1;

@@ -17,13 +17,16 @@ function(web_site target folder)
   set(outputs)
   # The game's name and summary as the desktop's files have them.
   include(${PROJECT_SOURCE_DIR}/data/app.cmake)
-  add_custom_command(OUTPUT ${folder}/index.html ${folder}/page.css
+  set(made index.html page.css manifest.webmanifest)
+  list(TRANSFORM made PREPEND ${folder}/ OUTPUT_VARIABLE made_files)
+  list(TRANSFORM made PREPEND ${web_page_dir}/ OUTPUT_VARIABLE made_from)
+  add_custom_command(OUTPUT ${made_files}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
     COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:page_files> ${web_page_dir} ${folder}
-      ${APP_NAME} ${APP_SUMMARY_PHRASE}
-    DEPENDS page_files ${web_page_dir}/index.html ${web_page_dir}/page.css ${PROJECT_SOURCE_DIR}/data/app.cmake
+      ${APP_NAME} ${APP_SUMMARY} ${APP_SUMMARY_PHRASE}
+    DEPENDS page_files ${made_from} ${PROJECT_SOURCE_DIR}/data/app.cmake
     VERBATIM)
-  list(APPEND outputs ${folder}/index.html ${folder}/page.css)
+  list(APPEND outputs ${made_files})
   foreach(from ${web_page_dir}/start.js ${web_page_dir}/layout.js
       ${art}/globe.ico ${art}/nowuzzet.bmp ${art}/wuzzet.bmp ${art}/win.bmp)
     get_filename_component(name ${from} NAME)
