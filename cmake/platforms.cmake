@@ -7,12 +7,12 @@ set(platform_needs
   # The backend the game is built on: window/NAME/, cmake/backend/NAME.cmake.
   PLATFORM_BACKEND
   # The pictures' file part (picture_file.h) in the platform's own terms,
-  # the sources in window/ that the forms core is built with.
+  # the sources in window/pictures/ that the cell pictures are built with.
   PLATFORM_PICTURE_FILES
   # The compile definitions those sources need, or none.
   PLATFORM_DEFINITIONS
   # What inflates the built-in art's files (inflate.h): its source in
-  # window/ and the libraries it links, or none.
+  # window/art/ and the libraries it links, or none.
   PLATFORM_INFLATE
   PLATFORM_INFLATE_LIBRARIES
   # How its test programs run: "native", "wine" (from the Linux tree) or

@@ -21,7 +21,7 @@ namespace {
 
 // A phone's screen shows a picture pixel as up to eight of its own; a
 // scale beyond four is drawn from the fourth, a pixel of it at most two
-// (window/art.h's renditions).
+// (window/art/art.h's renditions).
 constexpr int art_scales = 4;
 
 bool write(const std::filesystem::path& path, const Bytes& bytes)

@@ -2,8 +2,8 @@
 # conformance suite's own page, played in headless Chromium from the Linux
 # tree (tests/web/).
 add_subdirectory(window/web)
-include(window/web/site.cmake)
-include(window/web/offline.cmake)
+include(data/web/site.cmake)
+include(data/web/offline.cmake)
 if(BUILD_TESTING)
   add_subdirectory(tests/web)
 endif()

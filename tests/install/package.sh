@@ -51,8 +51,8 @@ for lib in libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6 \
   owner=$(dpkg -S "*/$lib" | head -n 1 | cut -d: -f1) || fail "no package here holds $lib"
   needs "$owner" "$lib"
 done
-faces=$(sed -n '/the_stand_ins\[\]/,/^};/s/.*{"[^"]*", "\([^"]*\)"}.*/\1/p' "$source/window/design.cpp")
-[ -n "$faces" ] || fail "no stand-in faces found in window/design.cpp"
+faces=$(sed -n '/the_stand_ins\[\]/,/^};/s/.*{"[^"]*", "\([^"]*\)"}.*/\1/p' "$source/window/forms/design.cpp")
+[ -n "$faces" ] || fail "no stand-in faces found in window/forms/design.cpp"
 while read -r face; do
   [ "$(fc-match -f '%{family[0]}' "$face")" = "$face" ] || fail "the face $face is not installed here"
   file=$(fc-match -f '%{file}' "$face")

@@ -25,7 +25,7 @@ var Layout = {
       ratio = Math.floor(fit) >= 0.9 * fit ? Math.floor(fit) : fit;
     }
     Layout.ratio = ratio;
-    // The nearest rendition, as the desktops take it (window/art.cpp).
+    // The nearest rendition, as the desktops take it (window/art/art.cpp).
     Layout.scale = Math.min(4, Math.max(1, Math.round(ratio)));
     root.style.setProperty('--px', ratio / dpr + 'px');
     root.style.setProperty('--dev', 1 / dpr + 'px');
