@@ -11,6 +11,11 @@ jobs=$(nproc)
 left_out=()
 [ -z "$skip" ] || left_out=(-LE "^($(echo $skip | tr ' ' '|'))\$")
 status=0
+# The Windows unit tests listed, so that ctest runs them one by one.
+case " $skip " in
+  *" wine "*) ;;
+  *) "$(dirname "$0")/../tests/wine/run.sh" list || status=1 ;;
+esac
 ctest --test-dir "$build" --output-on-failure -j "$jobs" "${left_out[@]}" --output-junit "$build/tests.xml" || status=1
 ctest --test-dir "$sanitize" --output-on-failure -j "$jobs" -LE '^(xvfb|wine|web|install)$' \
   --output-junit "$sanitize/tests.xml" || status=1

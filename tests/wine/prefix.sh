@@ -24,3 +24,19 @@ wine_prefix() {
     touch "$WINEPREFIX/.ready"
   ) 9>"$WINEPREFIX.lock"
 }
+
+# A prefix of the test's own in $1, copied from the prepared $WINEPREFIX
+# (made first where need be), which becomes WINEPREFIX: its own server,
+# its own registry, so that tests run side by side.  Wine's program files
+# (the modules, the language tables) are linked, since nothing a test runs
+# writes into them; all else, the registry first, is copied.
+prefix_copy() {
+  wine_prefix
+  local from=$WINEPREFIX to=$1 file
+  rm -rf "$to"
+  cp -al "$from" "$to"
+  while IFS= read -r -d '' file; do
+    cp -p --remove-destination "$from/${file#"$to"/}" "$file"
+  done < <(find "$to" -type f ! -regex '.*\.\(dll\|exe\|drv\|sys\|ocx\|cpl\|acm\|ax\|tlb\|ds\|nls\|msstyles\|ttf\|fon\)' -print0)
+  export WINEPREFIX=$to
+}

@@ -1,31 +1,72 @@
 #!/usr/bin/env bash
 # The Windows program's tests under Wine, headless, as ctest runs them:
-#   run.sh unit [DPI]          the cross build's own tests (its ctest); on a
-#                              desktop of DPI but 96, the window's change of
-#                              dpi alone (the others know the design's 96)
+#   run.sh list                the cross build built, its prefixes made and
+#                              its unit tests listed one by one for the
+#                              Linux tree's ctest (tools/test.sh runs it
+#                              first; see unit_tests.py)
+#   run.sh test DPI DIR PROGRAM [ARGS...]
+#                              one of the cross build's unit tests, as it
+#                              lists it, on a desktop of DPI
+#   run.sh unit [DPI]          all of the cross build's unit tests as one, in
+#                              its prepared prefix (its own ctest), where
+#                              they are not listed; on a desktop of DPI but
+#                              96, the window's change of dpi alone (the
+#                              others know the design's 96)
 #   run.sh SCENARIO [ARGS...]  a real-window scenario of tests/xvfb, e.g.
 #                              spine or screenshot, on build-win32/mrwuzzet.exe;
 #                              or one of this folder's, e.g. release/installer
-#   run.sh density DPI         the density scenario, in a prefix of its own
-#                              whose desktop has DPI dots per inch, on a
-#                              screen as dense; screenshot FILE DPI too
-# Builds build-win32/ first where needed; fails where Wine and the cross
-# compiler are not set up.
+#   run.sh density DPI         the density scenario, on a desktop of DPI
+#                              dots per inch and a screen as dense;
+#                              screenshot FILE DPI too
+# Each run but unit has a display of its own and a Wine prefix of its own,
+# copied from the build's prepared one, so that runs go side by side.  Builds
+# build-win32/ first where needed (but for one unit test, which list has
+# built); fails where Wine and the cross compiler are not set up.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../cross_build.sh"
 build=$root/build-win32
-# One build and one Wine at a time, however many of these ctest starts.
-cross_build win32 win32-tree "$build"
-
-export WINEPREFIX=$build/wine
-case $1 in density | unit) dpi=${2:-96} ;; screenshot) dpi=${3:-96} ;; *) dpi=96 ;; esac
-if [ "$dpi" != 96 ]; then
-  export WINEPREFIX=$build/wine-${dpi}dpi WINE_DPI=$dpi
+# One build at a time, however many of these ctest starts; the runs
+# themselves go side by side.
+if [ "$1" != test ]; then
+  cross_build win32 win32-tree "$build"
+  exec 8>&-
 fi
-export SCREEN=$((1024 * dpi / 96))x$((768 * dpi / 96))
+
+case $1 in density | unit) dpi=${2:-96} ;; screenshot) dpi=${3:-96} ;; test) dpi=$2 ;; *) dpi=96 ;; esac
 . "$here/prefix.sh"
-wine_prefix
+# The prepared prefix of that density: build-win32/wine, or wine-192dpi.
+prepared() {
+  export WINEPREFIX=$build/wine
+  unset WINE_DPI
+  if [ "$1" != 96 ]; then
+    export WINEPREFIX=$build/wine-${1}dpi WINE_DPI=$1
+  fi
+}
+
+if [ "$1" = list ]; then
+  # The prefixes made side by side, each under its own lock.
+  for d in 96 144 192; do (prepared "$d" && wine_prefix) & done
+  wait
+  prepared 96
+  # Listing runs each test program in the prepared prefix: its server
+  # gone before any test copies it.
+  ctest --test-dir "$build" --show-only=json-v1 >"$build/unit_tests.json"
+  timeout 60 wineserver -w
+  python3 "$here/unit_tests.py" "$here/run.sh" <"$build/unit_tests.json" >"$build/unit_tests.cmake"
+  echo "$(grep -c '^add_test' "$build/unit_tests.cmake") Windows unit tests listed in $build/unit_tests.cmake"
+  exit 0
+fi
+
+prepared "$dpi"
+export SCREEN=$((1024 * dpi / 96))x$((768 * dpi / 96))
+if [ "$1" = unit ]; then
+  wine_prefix
+else
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+  prefix_copy "$scratch/wine"
+fi
 
 # Inside the display, one Wine server for the prefix the whole run long: a
 # server that ends a few seconds after its last program drops a program
@@ -33,7 +74,7 @@ wine_prefix
 # by peer").  The prefix's own programs (its services, its desktop) are
 # started with it, apart from the tests, whose output they would hold open
 # as long as they run.  At the end it is ended, with all it runs, before
-# the display goes and the next run takes the prefix.
+# the display goes.
 in_display() {
   "$root/tests/xvfb/with_xvfb.sh" bash -c '
     wineserver -p
@@ -43,6 +84,9 @@ in_display() {
     exit $status' - "$@"
 }
 case $1 in
+  test)
+    cd "$3"
+    in_display wine "${@:4}" ;;
   unit)
     only=()
     [ "$dpi" = 96 ] || only=(-R '^win32\.Win32Dpi\.')

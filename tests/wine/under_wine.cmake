@@ -1,15 +1,31 @@
 # In the Linux build: the Windows program under Wine, cross-compiled into
 # build-win32/ on the way, in the real-window scenarios the Linux program
 # plays; and the cross build's own tests.  `make test SKIP=wine` leaves
-# them out.  One at a time: they share the build and the Wine prefix.
+# them out.  Each runs on a display and in a Wine prefix of its own
+# (run.sh), side by side with the others:
+#   add_wine_test(NAME SCENARIO [ARGS...])   run.sh SCENARIO ARGS
 function(add_wine_test name)
   add_test(NAME ${name} COMMAND ${CMAKE_CURRENT_LIST_DIR}/run.sh ${ARGN})
-  set_tests_properties(${name} PROPERTIES LABELS wine TIMEOUT 1800 RESOURCE_LOCK "wine;display")
+  set_tests_properties(${name} PROPERTIES LABELS wine TIMEOUT 1800)
 endfunction()
-add_wine_test(wine_unit unit)
-# The window's change of dpi on a desktop of 192 too: back at 192, it is
-# the window that opened there.
-add_wine_test(wine_unit_192 unit 192)
+
+# The cross build's unit tests, one by one as it lists them (run.sh list,
+# which tools/test.sh runs before ctest): wine.NAME.  Where they are not
+# listed yet, all of them as one test, in its own ctest.
+set(wine_unit_tests ${PROJECT_SOURCE_DIR}/build-win32/unit_tests.cmake)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/wine_unit_tests.cmake "\
+if(EXISTS [==[${wine_unit_tests}]==])
+  include([==[${wine_unit_tests}]==])
+else()
+  add_test(wine_unit [==[${CMAKE_CURRENT_LIST_DIR}/run.sh]==] unit)
+  # The window's change of dpi on a desktop of 192 too: back at 192, it is
+  # the window that opened there.
+  add_test(wine_unit_192 [==[${CMAKE_CURRENT_LIST_DIR}/run.sh]==] unit 192)
+  set_tests_properties(wine_unit wine_unit_192 PROPERTIES LABELS wine TIMEOUT 1800)
+endif()
+")
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/wine_unit_tests.cmake)
+
 add_wine_test(wine_spine spine)
 add_wine_test(wine_play play)
 foreach(picture nowuzzet wuzzet win)

@@ -7,16 +7,17 @@ VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 ZIP=$build/mrwuzzet-$VERSION-win32.zip
 SETUP=$build/mrwuzzet-$VERSION-setup.exe
 
-# A new prefix in $1, made and booted on the tests' desktop; its Wine is
-# ended and the prefix removed when the test ends.  Start Menu shortcuts
-# are not passed on to this machine's own menus.
+# A new prefix in $1, a copy of the build's prepared one (the tests'
+# desktop, nothing installed); its Wine is ended and the prefix removed
+# when the test ends.  Start Menu shortcuts are not passed on to this
+# machine's own menus.
 fresh_prefix() {
-  export WINEPREFIX=$1
-  rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"
+  export WINEPREFIX=$build/wine
+  unset WINE_DPI
   . "$release_root/tests/wine/prefix.sh"
+  prefix_copy "$1"
   export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe="
-  trap 'timeout 30 wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"' EXIT
-  wine_prefix
+  trap 'timeout 30 wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 }
 
 # A scratch folder with a fresh prefix in it, both gone at the end.
