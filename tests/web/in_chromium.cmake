@@ -3,11 +3,23 @@
 # page's own keys, touch, density and timer, a phone's screens, its
 # policy, the web's audits (axe-core, Lighthouse), and the conformance
 # suite.
-# `make test SKIP=web` leaves them out (SKIP=firefox the second engine's).  One at a time:
-# their pace is the test's, and a loaded machine would miss the Wuzzet.
+# `make test SKIP=web` leaves them out (SKIP=firefox the second engine's).
+# Each browser has a profile and a port of its own (lib.js), so tests run
+# side by side, but for those that measure time, one at a time:
+#   add_web_test(NAME SCENARIO [ARGS...])        tests/web/SCENARIO.js
+#   add_timed_web_test(NAME SCENARIO [ARGS...])  the same, alone among the
+#                                                browsers: its pace is the test's
+# Each needs web_tree, which builds build-web/ once; ctest runs it first,
+# even for one test (ctest -R).
+add_test(NAME web_tree COMMAND ${CMAKE_CURRENT_LIST_DIR}/run.sh tree)
+set_tests_properties(web_tree PROPERTIES LABELS web TIMEOUT 1800 FIXTURES_SETUP web_tree)
 function(add_web_test name)
   add_test(NAME ${name} COMMAND ${CMAKE_CURRENT_LIST_DIR}/run.sh ${ARGN})
-  set_tests_properties(${name} PROPERTIES LABELS web TIMEOUT 900 RESOURCE_LOCK browser)
+  set_tests_properties(${name} PROPERTIES LABELS web TIMEOUT 900 FIXTURES_REQUIRED web_tree)
+endfunction()
+function(add_timed_web_test name)
+  add_web_test(${name} ${ARGN})
+  set_tests_properties(${name} PROPERTIES RESOURCE_LOCK browser)
 endfunction()
 add_web_test(web_spine spine)
 add_web_test(web_play play)
@@ -22,13 +34,16 @@ foreach(scenario spine play offline)
   set_tests_properties(web_${scenario}_webkit PROPERTIES ENVIRONMENT BROWSER=webkit LABELS "web;webkit")
 endforeach()
 add_web_test(web_input input)
-add_web_test(web_timer timer)
+add_timed_web_test(web_timer timer)
 add_web_test(web_offline offline)
 add_web_test(web_policy policy)
 add_web_test(web_screens screens)
-add_web_test(web_scales scales)
+# Every screen's scale, in three parts alike.
+foreach(part 0 1 2)
+  add_web_test(web_scales_${part} scales ${part} 3)
+endforeach()
 add_web_test(web_audits audits)
-add_web_test(web_lighthouse lighthouse)
+add_timed_web_test(web_lighthouse lighthouse)
 foreach(picture nowuzzet wuzzet win)
   add_web_test(web_bad_${picture} bad_pictures ${picture}.bmp)
 endforeach()
@@ -41,6 +56,10 @@ foreach(group
     pictures:PictureFolder.*:Files/FailureTest.* picture_table:*/PictureTable.*)
   string(REGEX REPLACE ":.*" "" name ${group})
   string(REGEX REPLACE "^[a-z_]+:" "" filter ${group})
-  add_web_test(web_suite_${name} suite ${filter})
+  if(name STREQUAL timer)
+    add_timed_web_test(web_suite_${name} suite ${filter})
+  else()
+    add_web_test(web_suite_${name} suite ${filter})
+  endif()
 endforeach()
-add_web_test(web_suite_scale2 suite * 2)
+add_timed_web_test(web_suite_scale2 suite * 2)

@@ -96,17 +96,19 @@ function serve(dir, as = {}, { port = 0, caching = 'no-store', gzip = false, eta
 
 // Headless Chromium, Firefox ESR over WebDriver BiDi where BROWSER is
 // firefox, with a home of its own for its profile, or WebKitGTK through
-// WebDriver where it is webkit (webkit.js).  `scale`: Chromium's
+// WebDriver where it is webkit (webkit.js); each launch with a profile and
+// a port of its own, so that tests run side by side.  `scale`: Chromium's
 // screen of that density, as a phone's is, which lays the page out on the
 // screen's own pixels where an emulated density lays it out on CSS pixels.
 async function browser({ scale } = {}) {
   if (ENGINE === 'webkit') return require('./webkit').WebKit.launch();
   if (ENGINE === 'firefox') {
-    const home = path.join(os.tmpdir(), 'mrwuzzet-firefox');
-    fs.mkdirSync(home, { recursive: true });
-    return puppeteer.launch({
+    const home = fs.mkdtempSync(path.join(os.tmpdir(), 'mrwuzzet-firefox-'));
+    const b = await puppeteer.launch({
       browser: 'firefox', protocol: 'webDriverBiDi', executablePath: '/usr/bin/firefox-esr', headless: true, env: { ...process.env, HOME: home },
     });
+    b.on('disconnected', () => fs.rmSync(home, { recursive: true, force: true }));
+    return b;
   }
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',

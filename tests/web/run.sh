@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # The game in headless Chromium, as ctest runs it:
+#   run.sh tree                  build-web/ built: what every other run
+#                                needs (ctest's web_tree, which it runs first)
 #   run.sh SCENARIO [ARGS...]    tests/web/SCENARIO.js on build-web/site/
 #   run.sh bench/web/bench       the page's benchmarks, for make bench
 #   BROWSER=firefox run.sh ...   the same in Firefox ESR
 #   BROWSER=webkit run.sh ...    the same in WebKitGTK, under Xvfb
-# Builds build-web/ first where needed; fails where emscripten, the
-# browser, node or the tests' node packages are not set up.
+# Fails where emscripten, the browser, node or the tests' node packages
+# are not set up.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../cross_build.sh"
 build=$root/build-web
-# One build at a time, however many of these ctest starts.
-cross_build web web-tree "$build"
-exec 8>&-
+if [ "$1" = tree ]; then
+  cross_build web web-tree "$build"
+  exit 0
+fi
+require_parts web || exit 1
 [ -z "${BROWSER:-}" ] || require_parts "$BROWSER" || exit 1
 npm=$node_packages
 

@@ -5,6 +5,8 @@
 // its picture's own colours, a design pixel a uniform square of them at a
 // whole scale; the start-up picture, the hearts and the option marks drawn
 // without smoothing, from the art made for the nearest scale.
+//   scales.js [PART PARTS]   the screens of one of PARTS parts alike (the
+//                            PART-th, from 0), so that parts run side by side
 'use strict';
 const { SITE, PICTURES, fail, step, sleep, within, browser, Game, readBmp, scenario } = require('./lib');
 const fs = require('fs');
@@ -52,12 +54,15 @@ function foreign(shot, r, colours) {
   return n ? `${n} pixels of other colours, the first ${first}` : null;
 }
 
+const [part, parts] = process.argv.length > 3 ? process.argv.slice(2, 4).map(Number) : [0, 1];
+const mine = SCREENS.filter((_, i) => i % parts === part);
+
 scenario(async (_, serve) => {
   const url = await serve(SITE);
   const sizes = [];
   // A browser for each density, as a screen of it has.
   const browsers = new Map();
-  for (const [what, screen] of SCREENS) {
+  for (const [what, screen] of mine) {
     step(`${what}, ${screen.width} x ${screen.height} at ${screen.scale}`);
     if (!browsers.has(screen.scale)) browsers.set(screen.scale, await browser({ scale: screen.scale }));
     const g = await Game.open(browsers.get(screen.scale), url, { ...screen, native: true });
