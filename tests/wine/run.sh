@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The Windows program's tests under Wine, headless, as ctest runs them:
-#   run.sh list                the cross build built, its prefixes made and
-#                              its unit tests listed one by one for the
-#                              Linux tree's ctest (tools/test.sh runs it
-#                              first; see unit_tests.py)
+#   run.sh tree                the cross build built and its prefixes
+#                              made: what every other run needs (ctest's
+#                              wine_tree, which it runs first)
+#   run.sh list                the same, and its unit tests listed one by
+#                              one for the Linux tree's ctest (tools/test.sh
+#                              runs it before ctest; see unit_tests.py)
 #   run.sh test DPI DIR PROGRAM [ARGS...]
 #                              one of the cross build's unit tests, as it
 #                              lists it, on a desktop of DPI
@@ -19,21 +21,12 @@
 #                              dots per inch and a screen as dense;
 #                              screenshot FILE DPI too
 # Each run but unit has a display of its own and a Wine prefix of its own,
-# copied from the build's prepared one, so that runs go side by side.  Builds
-# build-win32/ first where needed (but for one unit test, which list has
-# built); fails where Wine and the cross compiler are not set up.
+# copied from the build's prepared one, so that runs go side by side.
+# Fails where Wine and the cross compiler are not set up.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../cross_build.sh"
 build=$root/build-win32
-# One build at a time, however many of these ctest starts; the runs
-# themselves go side by side.
-if [ "$1" != test ]; then
-  cross_build win32 win32-tree "$build"
-  exec 8>&-
-fi
-
-case $1 in density | unit) dpi=${2:-96} ;; screenshot) dpi=${3:-96} ;; test) dpi=$2 ;; *) dpi=96 ;; esac
 . "$here/prefix.sh"
 # The prepared prefix of that density: build-win32/wine, or wine-192dpi.
 prepared() {
@@ -44,10 +37,18 @@ prepared() {
   fi
 }
 
+case $1 in
+  tree | list)
+    cross_build win32 win32-tree "$build"
+    exec 8>&-
+    # The prefixes made side by side, each under its own lock.
+    pids=()
+    for d in 96 144 192; do (prepared "$d" && wine_prefix) & pids+=($!); done
+    for pid in "${pids[@]}"; do wait "$pid"; done ;;
+  *) require_parts win32 || exit 1 ;;
+esac
+[ "$1" != tree ] || exit 0
 if [ "$1" = list ]; then
-  # The prefixes made side by side, each under its own lock.
-  for d in 96 144 192; do (prepared "$d" && wine_prefix) & done
-  wait
   prepared 96
   # Listing runs each test program in the prepared prefix: its server
   # gone before any test copies it.
@@ -58,11 +59,10 @@ if [ "$1" = list ]; then
   exit 0
 fi
 
+case $1 in density | unit) dpi=${2:-96} ;; screenshot) dpi=${3:-96} ;; test) dpi=$2 ;; *) dpi=96 ;; esac
 prepared "$dpi"
 export SCREEN=$((1024 * dpi / 96))x$((768 * dpi / 96))
-if [ "$1" = unit ]; then
-  wine_prefix
-else
+if [ "$1" != unit ]; then
   scratch=$(mktemp -d)
   trap 'rm -rf "$scratch"' EXIT
   prefix_copy "$scratch/wine"

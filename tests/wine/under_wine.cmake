@@ -4,9 +4,14 @@
 # them out.  Each runs on a display and in a Wine prefix of its own
 # (run.sh), side by side with the others:
 #   add_wine_test(NAME SCENARIO [ARGS...])   run.sh SCENARIO ARGS
+# A scenario that cannot run its case here says why and exits 77: skipped.
+# Each needs wine_tree, which builds build-win32/ and makes its prepared
+# prefixes once; ctest runs it first, even for one test (ctest -R).
+add_test(NAME wine_tree COMMAND ${CMAKE_CURRENT_LIST_DIR}/run.sh tree)
+set_tests_properties(wine_tree PROPERTIES LABELS wine TIMEOUT 1800 FIXTURES_SETUP wine_tree)
 function(add_wine_test name)
   add_test(NAME ${name} COMMAND ${CMAKE_CURRENT_LIST_DIR}/run.sh ${ARGN})
-  set_tests_properties(${name} PROPERTIES LABELS wine TIMEOUT 1800)
+  set_tests_properties(${name} PROPERTIES LABELS wine TIMEOUT 1800 SKIP_RETURN_CODE 77 FIXTURES_REQUIRED wine_tree)
 endfunction()
 
 # The cross build's unit tests, one by one as it lists them (run.sh list,
@@ -21,15 +26,18 @@ else()
   # The window's change of dpi on a desktop of 192 too: back at 192, it is
   # the window that opened there.
   add_test(wine_unit_192 [==[${CMAKE_CURRENT_LIST_DIR}/run.sh]==] unit 192)
-  set_tests_properties(wine_unit wine_unit_192 PROPERTIES LABELS wine TIMEOUT 1800)
+  set_tests_properties(wine_unit wine_unit_192 PROPERTIES LABELS wine TIMEOUT 1800 FIXTURES_REQUIRED wine_tree)
 endif()
 ")
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/wine_unit_tests.cmake)
 
 add_wine_test(wine_spine spine)
 add_wine_test(wine_play play)
+include(${PROJECT_SOURCE_DIR}/tests/xvfb/bad_pictures.cmake)
 foreach(picture nowuzzet wuzzet win)
-  add_wine_test(wine_bad_${picture} bad_pictures ${picture}.bmp)
+  foreach(case ${bad_picture_cases})
+    add_wine_test(wine_bad_${picture}_${case} bad_pictures ${picture}.bmp ${case})
+  endforeach()
 endforeach()
 foreach(kind rows runs)
   add_wine_test(wine_limit_${kind} limit_pictures ${kind})

@@ -28,7 +28,7 @@ def main():
             name = "wine." + ("" if dpi == "96" else f"{dpi}dpi.") + test["name"]
             command = [run_sh, "test", dpi, props["WORKING_DIRECTORY"], *program]
             print(f"add_test({arg(name)} {' '.join(arg(a) for a in command)})")
-            extra = [("LABELS", "wine"), ("TIMEOUT", "300")]
+            extra = [("LABELS", "wine"), ("TIMEOUT", "300"), ("FIXTURES_REQUIRED", "wine_tree")]
             for key in ("SKIP_REGULAR_EXPRESSION", "ENVIRONMENT"):
                 if key in props:
                     extra.append((key, ";".join(props[key])))

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Every kind of bad picture file, for one of the three pictures, at start-up
+# One kind of bad picture file, for one of the three pictures, at start-up
 # and in the middle of a game: each must end in the run-time error (a box
 # naming the file and its folder, the same on standard error, a non-zero
-# exit), never a crash, a hang or a swollen process.
-#   bad_pictures.sh FILE    with FILE nowuzzet.bmp, wuzzet.bmp or win.bmp
+# exit), never a crash, a hang or a swollen process.  Or, as the case
+# "large", a good picture far larger than a cell.
+#   bad_pictures.sh FILE CASE    with FILE nowuzzet.bmp, wuzzet.bmp or win.bmp
+#                                and CASE one of bad_pictures.cmake's
+# Each case is a test of its own, so that they run side by side: every bad
+# file ends the game, so each needs games of its own anyway.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
-file=$1
+file=$1 c=$2
 good=$PICTURES
 
 # Makes the bad file of a case in the folder.
@@ -28,6 +32,7 @@ spoil() {
     urandom) ln -s /dev/urandom "$f" ;;
     loop) ln -s "$file" "$f" ;;
     unreadable) cp "$good/$file" "$f"; chmod 000 "$f" ;;
+    *) fail "no bad picture of the kind $2" ;;
   esac
 }
 
@@ -63,55 +68,50 @@ expect_error() {
   echo "$what: $(head -n 1 "$SCRATCH/stderr")"
 }
 
-cases="missing empty truncated random png huge folder fifo zero urandom loop unreadable"
-[ "$(id -u)" -eq 0 ] && cases=${cases% unreadable}  # root reads every file
-
-# The memory of a game in play, for comparison.
-probe_init
-game_start
-start_game
-within probe_cell >/dev/null 2>&1 || true
-normal=$(peak)
-kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null || true
-
-for c in $cases; do
-  dir=$SCRATCH/$c
+# A good picture far larger than a cell loads, shows clipped, and play goes on.
+if [ "$c" = large ]; then
+  dir=$SCRATCH/large
   mkdir -p "$dir"; cp "$good"/*.bmp "$dir"/
+  convert -size 4000x4000 gradient:red-blue "BMP3:$dir/$file"
   PICTURES=$dir
-
-  # Bad from the start.
-  spoil "$dir" "$c"
-  game_launch
-  if [ "$file" != nowuzzet.bmp ]; then
-    within window_named '^   Mr\. Wuzzet$' || fail "$c: the window did not open"
-    [ "$file" = wuzzet.bmp ] && start_game
-    reach_load
-  fi
-  expect_error "$c at start-up" "$dir"
-
-  # Spoilt in the middle of a game.
-  rm -rf "${dir:?}/$file"; cp "$good/$file" "$dir/"
   game_start
   start_game
-  within probe_cell >/dev/null 2>&1 || fail "$c: no Wuzzet in play"
-  spoil "$dir" "$c"
-  reach_load
-  expect_error "$c in play" "$dir"
-done
+  [ "$file" = wuzzet.bmp ] || reach_load
+  end=$((SECONDS + WAIT))
+  until shot "$SCRATCH/large.png"; [ -n "$(cells_showing "$SCRATCH/large.png" "$file")" ]; do
+    [ $SECONDS -lt $end ] || fail "large: no cell shows the large picture clipped"
+    sleep 0.2
+  done
+  no_box || fail "large: a box is open"
+  game_running || fail "large: the game ended"
+  echo "large: shown clipped in cells $(cells_showing "$SCRATCH/large.png" "$file")"
+  exit 0
+fi
 
-# A good picture far larger than a cell loads, shows clipped, and play goes on.
-dir=$SCRATCH/large
+if [ "$c" = unreadable ] && [ "$(id -u)" -eq 0 ]; then
+  echo "SKIPPED: root reads every file"
+  exit 77
+fi
+
+dir=$SCRATCH/$c
 mkdir -p "$dir"; cp "$good"/*.bmp "$dir"/
-convert -size 4000x4000 gradient:red-blue "BMP3:$dir/$file"
 PICTURES=$dir
+probe_init
+
+# Spoilt in the middle of a game, whose memory in play is the measure.
 game_start
 start_game
-[ "$file" = wuzzet.bmp ] || reach_load
-end=$((SECONDS + WAIT))
-until shot "$SCRATCH/large.png"; [ -n "$(cells_showing "$SCRATCH/large.png" "$file")" ]; do
-  [ $SECONDS -lt $end ] || fail "large: no cell shows the large picture clipped"
-  sleep 0.2
-done
-no_box || fail "large: a box is open"
-game_running || fail "large: the game ended"
-echo "large: shown clipped in cells $(cells_showing "$SCRATCH/large.png" "$file")"
+within probe_cell >/dev/null 2>&1 || fail "$c: no Wuzzet in play"
+normal=$(peak)
+spoil "$dir" "$c"
+reach_load
+expect_error "$c in play" "$dir"
+
+# Bad from the start.
+game_launch
+if [ "$file" != nowuzzet.bmp ]; then
+  within window_named '^   Mr\. Wuzzet$' || fail "$c: the window did not open"
+  [ "$file" = wuzzet.bmp ] && start_game
+  reach_load
+fi
+expect_error "$c at start-up" "$dir"
