@@ -10,7 +10,7 @@ SETUP := tools/setup.sh
 # Sub-steps that need no set-up of their own.
 STEP := $(MAKE) --no-print-directory
 
-.PHONY: run test build setup clean install package release reproducible tree sanitize-tree
+.PHONY: run test check build setup clean install package release reproducible tree sanitize-tree
 
 run:
 	@$(SETUP) linux
@@ -35,6 +35,14 @@ test:
 	@$(SETUP) $(test_parts)
 	@$(STEP) tree sanitize-tree $(if $(call skipped,wine),,win32-tree) $(if $(call skipped,web),,web-tree)
 	@tools/test.sh $(BUILD) $(BUILD)-sanitize "$(SKIP)"
+
+# The loop of a change: the Linux tree built, then its tests that need no
+# display, Wine or browser (the game's, the layer's, the Qt backend's on
+# its offscreen platform), in seconds.  `make test` is the whole run.
+check:
+	@$(SETUP) linux
+	@$(STEP) tree
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE '^(xvfb|wine|web|install)$$'
 
 build:
 	@$(SETUP) linux
