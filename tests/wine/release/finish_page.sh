@@ -13,6 +13,9 @@ export SETUP VERSION TRACE=$scratch/trace
 step "the setup run page by page, the game played from its last page"
 # The spine holds the cells to the game's own pictures, which the setup installed.
 play_spine "$here/play_now.sh" "$release_root/assets"
+# The game the shell started plays on after the spine: ended, with all
+# else, once the trace has what it started.
+timeout 30 wineserver -k || true
 timeout 30 wineserver -w || true
 
 step "the setup started the shell on the game's shortcut, and the shell started the game"
