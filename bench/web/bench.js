@@ -141,8 +141,9 @@ async function again(browser) {
 // A first visit from each host: the bytes the host sends with the keeper
 // beside those without it; on the compressing host the layout shifts of
 // five cold loads on a desktop and on a phone; on each the loading sign on
-// the slow line; and Lighthouse's performance, the median of three, on a
-// phone and on a desktop.
+// the slow line and whether the start-up picture is drawn first there;
+// and Lighthouse's performance, the median of three, on a phone and on a
+// desktop.
 async function firstVisit(browser) {
   const hosts = await visit.hosts(SITE);
   let lighthouseThere = true;
@@ -164,6 +165,9 @@ async function firstVisit(browser) {
       const sign = await visit.signSteps(browser, host.url);
       row(`web: the loading sign on the slow line, ${host.name}`, `${sign.steps.length - 1} steps (${sign.steps.join(' ')})`,
         `window open at ${(sign.opened / 1000).toFixed(1)} s`, '-', '>= 2 steps before it opens', sign.steps.length - 1 >= 2);
+      const d = sign.drawn;
+      row(`web: the start-up picture drawn on the slow line, ${host.name}`, d.startup ? `at ${(d.startup / 1000).toFixed(2)} s` : 'not seen',
+        `the first other part in at ${(d.rest / 1000).toFixed(2)} s`, '-', 'drawn first', !!d.startup && d.startup <= d.rest);
       for (const [what, desktop] of [['mobile', false], ['desktop', true]]) {
         const figure = `web: Lighthouse performance, ${what}, ${host.name} (median of 3)`;
         const compressing = host === hosts[0];
