@@ -11,10 +11,6 @@ set(platform_needs
   PLATFORM_PICTURE_FILES
   # The compile definitions those sources need, or none.
   PLATFORM_DEFINITIONS
-  # What inflates the built-in art's files (inflate.h): its source in
-  # window/art/ and the libraries it links, or none.
-  PLATFORM_INFLATE
-  PLATFORM_INFLATE_LIBRARIES
   # How its test programs run: "native", "wine" (from the Linux tree) or
   # "node".
   PLATFORM_TESTS_RUN

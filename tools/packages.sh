@@ -2,15 +2,17 @@
 # there.  Sourced by tools/setup.sh, which installs, and by the runners of
 # the tests, which only look.  The parts:
 #   linux     the game, its tests and its install and package checks
-#   win32     the Windows program: the i686 cross compiler and its zlib,
-#             GoogleTest's source, Wine with its 32-bit half, NSIS, and
-#             what reads a release back (unzip, icoutils)
-#   web       the page: emscripten, the fonts it serves, Chromium and node,
-#             GoogleTest's source, and the tests' node packages
+#   win32     the Windows program: the i686 cross compiler and its zlib
+#             (for the art test's files), stb_image, GoogleTest's source,
+#             Wine with its 32-bit half, NSIS, and what reads a release
+#             back (unzip, icoutils)
+#   web       the page: emscripten, stb_image, the fonts it serves,
+#             Chromium and node, GoogleTest's source, and the tests' node
+#             packages
 #   firefox   Firefox ESR, the page's second engine in the tests
 #   webkit    WebKitGTK's WebDriver, the page's third engine
 #   bench     what `make bench` needs on top
-#   fuzz      clang with libFuzzer and zlib, for `make fuzz`
+#   fuzz      clang with libFuzzer and stb_image, for `make fuzz`
 #   release   what `make release` and `make reproducible` need on top of
 #             linux, win32 and web: git, zip, the package's checks and
 #             diffoscope
@@ -25,19 +27,19 @@ node_packages=$packages_root/build-web/npm
 packages_of() {
   case $1 in
     linux) printf '%s\n' cmake g++ make python3 qt6-base-dev fonts-comic-neue fonts-liberation \
-             libgtest-dev libgmock-dev zlib1g-dev xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick inotify-tools \
+             libgtest-dev libgmock-dev zlib1g-dev libstb-dev xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick inotify-tools \
              weston qt6-wayland desktop-file-utils appstream dpkg-dev file fontconfig lintian zip unzip locales ;;
-    win32) printf '%s\n' cmake make arch:i386 g++-mingw-w64-i686 binutils-mingw-w64-i686 libz-mingw-w64-dev \
+    win32) printf '%s\n' cmake make arch:i386 g++-mingw-w64-i686 binutils-mingw-w64-i686 libz-mingw-w64-dev libstb-dev \
              wine wine32:i386 fonts-wine googletest nsis zip unzip icoutils xvfb xauth xdotool x11-utils imagemagick \
              inotify-tools ;;
-    web) printf '%s\n' cmake make emscripten binaryen fonts-comic-neue fonts-liberation fonttools python3-brotli googletest \
+    web) printf '%s\n' cmake make emscripten binaryen libstb-dev fonts-comic-neue fonts-liberation fonttools python3-brotli googletest \
            chromium nodejs python3
          # A node from elsewhere brings its own npm, which Debian's would displace.
          command -v npm >/dev/null 2>&1 || echo npm ;;
     firefox) echo firefox-esr ;;
     webkit) printf '%s\n' webkit2gtk-driver xvfb xauth ;;
     bench) printf '%s\n' libbenchmark-dev libxdamage-dev strace ;;
-    fuzz) printf '%s\n' cmake make clang libclang-rt-14-dev zlib1g-dev ;;
+    fuzz) printf '%s\n' cmake make clang libclang-rt-14-dev libstb-dev ;;
     release) printf '%s\n' git zip lintian appstream diffoscope-minimal ;;
     *) return 1 ;;
   esac

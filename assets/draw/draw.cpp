@@ -2,16 +2,19 @@
 // the start-up picture as the bench's bare page shows it and the globe as
 // the page's icon; the globe for the desktop's menus, at the sizes menus
 // ask for, into icons/; the Windows program file's icon; the web page's
-// icons into web/; and the built-in art, the start-up picture, the heart
-// and the title bar's globe, compressed at each scale a screen may need,
-// from 1 to 4 times the size, into art/ (name@Nx.png).
+// icons into web/; and the built-in art that window/art/art.cmake names,
+// the start-up picture, the heart, the title bar's globe and the page's
+// option marks, compressed at each scale a screen may need, from 1 to its
+// renditions times the size, into art/ (name@Nx.png).
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include "bmp_file.h"
+#include "art_list.h"
 #include "ico_file.h"
+#include "option_mark.h"
 #include "png_file.h"
 #include "pictures.h"
 #include "program_icon.h"
@@ -19,10 +22,26 @@
 
 namespace {
 
-// A phone's screen shows a picture pixel as up to eight of its own; a
-// scale beyond four is drawn from the fourth, a pixel of it at most two
-// (window/art/art.h's renditions).
-constexpr int art_scales = 4;
+// The built-in art at `scale` times its design's size, each by its name.
+namespace art {
+
+Canvas startup(int scale) { return startup_picture(scale); }
+Canvas heart(int scale) { return heart_icon(32 * scale); }
+Canvas globe(int scale) { return globe_icon(16 * scale); }
+Canvas option(int scale) { return option_mark(scale, false, true); }
+Canvas option_checked(int scale) { return option_mark(scale, true, true); }
+Canvas option_disabled(int scale) { return option_mark(scale, false, false); }
+Canvas option_disabled_checked(int scale) { return option_mark(scale, true, false); }
+
+struct Drawn {
+    const char* name;
+    Canvas (*draw)(int scale);
+};
+#define DRAWN(name) Drawn{#name, name},
+constexpr Drawn drawn[] = {ART_CARRIED(DRAWN) ART_PAGE(DRAWN)};
+#undef DRAWN
+
+}  // namespace art
 
 bool write(const std::filesystem::path& path, const Bytes& bytes)
 {
@@ -66,12 +85,11 @@ int main(int argc, char** argv)
         }
     }
     std::filesystem::create_directories(dir / "art");
-    for (int scale = 1; scale <= art_scales; ++scale) {
-        const std::string suffix = "@" + std::to_string(scale) + "x.png";
-        if (!write(dir / "art" / ("startup" + suffix), png_file(startup_picture(scale))) ||
-            !write(dir / "art" / ("heart" + suffix), png_file(heart_icon(32 * scale))) ||
-            !write(dir / "art" / ("globe" + suffix), png_file(globe_icon(16 * scale)))) {
-            return 1;
+    for (const auto& [name, draw] : art::drawn) {
+        for (int scale = 1; scale <= art_list::renditions; ++scale) {
+            if (!write(dir / "art" / (std::string(name) + "@" + std::to_string(scale) + "x.png"), png_file(draw(scale)))) {
+                return 1;
+            }
         }
     }
     return 0;

@@ -116,6 +116,10 @@ async function signSteps(browser, url) {
   await devtools.send('Emulation.setCPUThrottlingRate', { rate: 4 });
   await page.evaluateOnNewDocument(() => {
     window.__steps = [];
+    // When the start-up picture is painted, as the browser tells it.
+    new PerformanceObserver((list) => list.getEntries().forEach((e) => {
+      if (/art\/startup@/.test(e.url) && !window.__startup) window.__startup = e.renderTime || e.loadTime;
+    })).observe({ type: 'largest-contentful-paint', buffered: true });
     const look = () => {
       const bar = document.querySelector('#loading progress'), root = document.documentElement;
       if (root.dataset.state !== 'loading') return;
@@ -129,8 +133,16 @@ async function signSteps(browser, url) {
   await page.goto(url);
   if (!await running(page)) throw new Error('the window did not open on the slow line');
   const opened = Date.now() - t, steps = await page.evaluate(() => window.__steps);
+  // The start-up picture's paint beside the first of the other parts in:
+  // the code, its script, the pictures and the rest of the art (the globe
+  // is the title bar's, drawn with the page's frame before it).
+  const drawn = await page.evaluate(() => ({
+    startup: window.__startup,
+    rest: Math.min(...performance.getEntriesByType('resource')
+      .filter((e) => /mrwuzzet\.(wasm|js)$|\.bmp$|art\/(?!startup@|globe@)/.test(e.name)).map((e) => e.responseEnd)),
+  }));
   await context.close();
-  return { steps, opened };
+  return { steps, opened, drawn };
 }
 
 // Lighthouse's performance, the median of three runs by score, with the

@@ -2,8 +2,5 @@
 set(PLATFORM_BACKEND qt)
 set(PLATFORM_PICTURE_FILES picture_file_posix.cpp picture_folder_posix.cpp)
 set(PLATFORM_DEFINITIONS "")
-find_package(ZLIB REQUIRED)
-set(PLATFORM_INFLATE inflate_zlib.cpp)
-set(PLATFORM_INFLATE_LIBRARIES ZLIB::ZLIB)
 set(PLATFORM_TESTS_RUN native)
 set(PLATFORM_PRODUCT ${CMAKE_CURRENT_LIST_DIR}/../product/linux.cmake)

@@ -3,6 +3,7 @@
 # mrwuzzet.js and .wasm in the site's folder.
 add_executable(mrwuzzet app/main_web.cpp)
 target_link_libraries(mrwuzzet PRIVATE game forms_web)
+web_unwinding(mrwuzzet)
 set_target_properties(mrwuzzet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/site)
 web_site(site ${PROJECT_BINARY_DIR}/site)
 web_offline(site_keeper ${PROJECT_BINARY_DIR}/site site mrwuzzet)

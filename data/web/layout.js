@@ -4,13 +4,16 @@
 // size that fits the viewport, as a denser screen draws it, at a whole
 // number of the screen's pixels to a design pixel where that still fills
 // nine tenths of it; on a desktop it keeps the design's size, and the
-// browser's zoom makes it larger.  The built-in art comes in the rendition
-// made for the nearest scale, and only that one is fetched.  Drawn again
-// at each change of size or density.
+// browser's zoom makes it larger.  The built-in art (its names and
+// renditions as the page's head has them) comes in the rendition made for
+// the nearest scale, and only that one is fetched.  Drawn again at each
+// change of size or density.
 var Layout = {
   ratio: 1,  // the screen's pixels to a design pixel
-  scale: 1,  // the art's rendition: its design size times 1 to 4
+  scale: 1,  // the art's rendition: its design size times 1 to the renditions
   changed: [],  // what draws again at the screen's own pixels
+  names: document.documentElement.dataset.art.split(' '),
+  renditions: +document.documentElement.dataset.renditions,
 
   fit: function () {
     var root = document.documentElement, style = getComputedStyle(root), dpr = devicePixelRatio;
@@ -26,14 +29,14 @@ var Layout = {
     }
     Layout.ratio = ratio;
     // The nearest rendition, as the desktops take it (window/art/art.cpp).
-    Layout.scale = Math.min(4, Math.max(1, Math.round(ratio)));
+    Layout.scale = Math.min(Layout.renditions, Math.max(1, Math.round(ratio)));
     root.style.setProperty('--px', ratio / dpr + 'px');
     root.style.setProperty('--dev', 1 / dpr + 'px');
     // The window's corner on a whole CSS pixel where that is a whole number
     // of the screen's, else on the screen's nearest.
     root.style.setProperty('--corner', (Number.isInteger(dpr) ? 1 : 1 / dpr) + 'px');
     root.classList.toggle('phone', phone);
-    ['startup', 'heart', 'globe'].forEach(function (name) { root.style.setProperty('--' + name, 'url("' + Layout.art(name) + '")'); });
+    Layout.names.forEach(function (name) { root.style.setProperty('--' + name, 'url("' + Layout.art(name) + '")'); });
     Layout.changed.forEach(function (f) { f(); });
   },
 
@@ -49,5 +52,6 @@ var Layout = {
 addEventListener('resize', Layout.fit);
 Layout.follow();
 // The start-up picture is the first the page draws: asked for now, before
-// the page is laid out.
+// the page is laid out; the rest of the art after it (start.js).
 new Image().src = Layout.art('startup');
+Layout.later = Layout.names.filter(function (name) { return name !== 'startup'; });

@@ -1,14 +1,16 @@
 // Writes the page's files that hold what the game's tables say, so that
 // the page copies none of them: the style's colours from the classic
 // scheme, the window's client size and the start-up picture's place from
-// the design, ahead of the page's style; the page's title, caption and
-// picture names into it; the game's name and summary as the desktop's
-// files have them (data/app.cmake), in the page and in the app's
-// manifest, whose colours are the title bar's and the desktop's.  Run by
-// node as the site is built:
+// the design, ahead of the page's style; the page's title, caption,
+// picture names and the built-in art's names and renditions into it; the
+// game's name and summary as the desktop's files have them
+// (data/app.cmake), in the page and in the app's manifest, whose colours
+// are the title bar's and the desktop's.  Run by node as the site is
+// built:
 //   page_files FROM TO NAME SUMMARY PHRASE
 // FROM/index.html, page.css and manifest.webmanifest made into TO/;
 // PHRASE is the summary as within a sentence.
+#include "art_list.h"
 #include "classic_scheme.h"
 #include "design.h"
 
@@ -115,6 +117,14 @@ std::string page(const design::Design& d, std::string html, const std::string& n
     for (const char* p : d.pictures)
         pictures += (pictures.empty() ? "" : " ") + escaped(p);
     put(html, "PICTURES", pictures);
+    // The built-in art the page fetches, by its files' names.
+    std::string art;
+#define NAMED(name) art += (art.empty() ? "" : " ") + std::string(#name);
+    ART_CARRIED(NAMED)
+    ART_PAGE(NAMED)
+#undef NAMED
+    put(html, "ART", art);
+    put(html, "RENDITIONS", std::to_string(art_list::renditions));
     put(html, "THEME", colour(classic::active_title));
     return html;
 }

@@ -12,7 +12,7 @@ set(web_page_dir ${CMAKE_CURRENT_LIST_DIR})
 # The page's files made from the game's tables as the site is built, by
 # node.
 add_executable(page_files ${CMAKE_CURRENT_LIST_DIR}/page_files.cpp)
-target_link_libraries(page_files PRIVATE forms)
+target_link_libraries(page_files PRIVATE forms forms_art_list)
 target_link_options(page_files PRIVATE -sENVIRONMENT=node -sNODERAWFS=1)
 
 # `target` makes `folder` hold the site's files but the program, which

@@ -16,31 +16,28 @@ var Module = {};
     s.onload = loaded;
     document.head.appendChild(s);
   };
-  // Once the frame that shows the picture is drawn; a page out of sight
-  // draws none.
+  // Once the picture is in: asked for with it, the rest would share the
+  // line with it and a slow line would draw it late.  Its frame is not
+  // waited for: the browser draws it while the rest comes in.
   var picture = new Image();
   picture.src = Layout.art('startup');
   new Promise(function (resolve) { picture.onload = picture.onerror = resolve; }).then(function () {
-    (document.hidden ? function (then) { then(); } : requestAnimationFrame)(function () {
-      setTimeout(function () {
-        // The faces the page has not drawn yet too, and the hearts, which
-        // show as the window opens.
-        document.fonts.forEach(function (face) { face.load().then(step, function () {}); });
-        new Image().src = Layout.art('heart');
-        Module.compiled = WebAssembly.compileStreaming(fetch('mrwuzzet.wasm')).catch(function () {
-          // A server that calls it something else than application/wasm.
-          return fetch('mrwuzzet.wasm').then(function (r) { return r.arrayBuffer(); }).then(WebAssembly.compile);
-        });
-        Module.pictures = names.map(function (name) {
-          return fetch(name, { cache: 'no-cache' }).then(function (r) {
-            return r.ok ? r.arrayBuffer() : r.status === 404 || r.status === 410 ? null : false;
-          }, function () { return false; }).then(function (bytes) { return { name: name, bytes: bytes }; });
-        });
-        [Module.compiled].concat(Module.pictures).forEach(function (part) { part.then(step, function () {}); });
-        script('mrwuzzet.js', step);
-        if (document.readyState === 'complete') script('offline.js');
-        else addEventListener('load', function () { script('offline.js'); });
-      });
+    // The faces the page has not drawn yet too, the hearts, which show as
+    // the window opens, and the option marks.
+    document.fonts.forEach(function (face) { face.load().then(step, function () {}); });
+    Layout.later.forEach(function (name) { new Image().src = Layout.art(name); });
+    Module.compiled = WebAssembly.compileStreaming(fetch('mrwuzzet.wasm')).catch(function () {
+      // A server that calls it something else than application/wasm.
+      return fetch('mrwuzzet.wasm').then(function (r) { return r.arrayBuffer(); }).then(WebAssembly.compile);
     });
+    Module.pictures = names.map(function (name) {
+      return fetch(name, { cache: 'no-cache' }).then(function (r) {
+        return r.ok ? r.arrayBuffer() : r.status === 404 || r.status === 410 ? null : false;
+      }, function () { return false; }).then(function (bytes) { return { name: name, bytes: bytes }; });
+    });
+    [Module.compiled].concat(Module.pictures).forEach(function (part) { part.then(step, function () {}); });
+    script('mrwuzzet.js', step);
+    if (document.readyState === 'complete') script('offline.js');
+    else addEventListener('load', function () { script('offline.js'); });
   });
 })();

@@ -1,7 +1,7 @@
 // The built-in art: the rendition a screen's scale takes, every rendition
 // built in and decoded at its size, and the PNG reading, which gives a
-// picture of the art program's files and none of anything else, however
-// spoilt.
+// picture of the art program's files and of any PNG within the art's
+// size, and none of one spoilt.
 #include "art.h"
 #include "png.h"
 
@@ -37,6 +37,7 @@ void chunk(Bytes& png, const std::string& type, const Bytes& data)
 struct Made {
     std::uint32_t width = 3, height = 2;
     Bytes header_tail{8, 6, 0, 0, 0};  // depth, colour type, methods, interlace
+    int pixel_bytes = 4;                // as the depth and colour type have it
     int filter = 0;                     // of the second row
     int rows = 2;                       // of pixels in the stream
     bool spoilt_stream = false;         // a byte of the zlib stream changed
@@ -56,8 +57,11 @@ struct Made {
         Bytes raw;
         for (int y = 0; y < rows; ++y) {
             raw.push_back(y == 1 ? filter : 0);
-            for (std::uint32_t x = 0; x < width; ++x)
-                raw.insert(raw.end(), {std::uint8_t(x * 80), std::uint8_t(y * 200), 7, std::uint8_t(x == 1 ? 0 : 255)});
+            for (std::uint32_t x = 0; x < width; ++x) {
+                const Bytes pixel{std::uint8_t(x * 80), std::uint8_t(y * 200), 7, std::uint8_t(x == 1 ? 0 : 255)};
+                for (int k = 0; k < pixel_bytes; ++k)
+                    raw.push_back(k < 4 ? pixel[k] : 0x11);
+            }
         }
         uLongf size = compressBound(uLong(raw.size()));
         Bytes z(size);
@@ -107,37 +111,49 @@ TEST(ArtPng, ReadsTheArtProgramsFilesPixelForPixel)
     }
 }
 
-TEST(ArtPng, AnythingElseIsNoPicture)
+// Any other PNG of the art's size is read too, made 8-bit RGBA.
+TEST(ArtPng, ReadsOtherPngsAsRgba)
 {
-    for (const Case& c : {Case{"16 bits a channel", [](Made& m) { m.header_tail = {16, 6, 0, 0, 0}; }},
-                          Case{"RGB without alpha", [](Made& m) { m.header_tail = {8, 2, 0, 0, 0}; }},
-                          Case{"interlaced", [](Made& m) { m.header_tail = {8, 6, 0, 0, 1}; }},
-                          Case{"a header cut short", [](Made& m) { m.header_tail = {8, 6, 0, 0}; }},
+    for (const Case& c : {Case{"16 bits a channel", [](Made& m) { m.header_tail = {16, 6, 0, 0, 0}; m.pixel_bytes = 8; }},
+                          Case{"RGB without alpha", [](Made& m) { m.header_tail = {8, 2, 0, 0, 0}; m.pixel_bytes = 3; }},
                           Case{"a filtered row", [](Made& m) { m.filter = 1; }},
+                          Case{"a suggested palette", [](Made& m) { m.before_data = "PLTE"; }}}) {
+        const auto r = forms::decode_png(span(made(c.change)));
+        ASSERT_TRUE(r) << c.what;
+        EXPECT_EQ(r->width, 3) << c.what;
+        EXPECT_EQ(r->height, 2) << c.what;
+        EXPECT_EQ(r->pixels.size(), 6u) << c.what;
+    }
+}
+
+TEST(ArtPng, SpoiltOrTooLargeIsNoPicture)
+{
+    for (const Case& c : {Case{"a header cut short", [](Made& m) { m.header_tail = {8, 6, 0, 0}; }},
                           Case{"a row fewer than its header says", [](Made& m) { m.rows = 1; }},
-                          Case{"a row more than its header says", [](Made& m) { m.rows = 3; }},
                           Case{"a spoilt zlib stream", [](Made& m) { m.spoilt_stream = true; }},
                           Case{"no width", [](Made& m) { m.width = 0; }},
                           Case{"wider than any art", [](Made& m) { m.width = forms::max_art_side + 1; }},
-                          Case{"a chunk it must understand and cannot", [](Made& m) { m.before_data = "PLTE"; }},
+                          Case{"a chunk it must understand and cannot", [](Made& m) { m.before_data = "QRST"; }},
                           Case{"no end", [](Made& m) { m.end = false; }}})
         EXPECT_FALSE(forms::decode_png(span(made(c.change)))) << c.what;
 }
 
-TEST(ArtPng, SpoiltOrCutShortBytesAreNoPicture)
+TEST(ArtPng, CutShortOrChangedBytesAreNoPictureOrOneWithinItsSize)
 {
     const Bytes good = Made{}.file();
     ASSERT_TRUE(forms::decode_png(span(good)));
-    // Every length short of the end chunk's checksum, each copied so that
-    // a read past it is the sanitizers' to find.
-    for (std::size_t n = 0; n < good.size(); ++n)
+    // Every length short of the end chunk's checksum, which is not read,
+    // each copied so that a read past it is the sanitizers' to find.
+    for (std::size_t n = 0; n + 4 < good.size(); ++n)
         EXPECT_FALSE(forms::decode_png(span(Bytes(good.begin(), good.begin() + n)))) << n << " bytes";
     // One byte changed anywhere after the signature: a length, a type, a
     // checksum or the data it covers.
     for (std::size_t at = 8; at < good.size(); ++at) {
         Bytes bad = good;
         bad[at] ^= 0x01;
-        EXPECT_FALSE(forms::decode_png(span(bad))) << "byte " << at;
+        if (const auto r = forms::decode_png(span(bad))) {
+            EXPECT_EQ(r->pixels.size(), std::size_t(r->width) * r->height) << "byte " << at;
+        }
     }
     // A length that runs past the end, however large.
     for (std::uint32_t length : {0xFFFFFFFFu, 0x7FFFFFFFu, std::uint32_t(good.size())}) {

@@ -1,5 +1,6 @@
 // The built-in art's PNG files as the layer decodes them: the same pixels,
 // transparency included, as Qt's own PNG reader gives.
+#include "art_list.h"
 #include "png.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,13 @@
 TEST(ArtFile, DecodesEveryRenditionAsQtsPngReaderDoes)
 {
     const QStringList files = QDir(ASSETS_DIR "/art").entryList({"*.png"}, QDir::Files, QDir::Name);
-    ASSERT_EQ(files.size(), 12);
+    // Every rendition of every name the list has, the page's too.
+    int names = 0;
+#define COUNTED(name) ++names;
+    ART_CARRIED(COUNTED)
+    ART_PAGE(COUNTED)
+#undef COUNTED
+    ASSERT_EQ(files.size(), names * art_list::renditions);
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
         QFile in(QString(ASSETS_DIR "/art/") + file);

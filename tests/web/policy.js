@@ -6,7 +6,7 @@
 const { SITE, PICTURES, fail, step, sleep, within, Game, readBmp, cellsShowing, scenario } = require('./lib');
 const path = require('path');
 
-const POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self' blob:";
+const POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'";
 
 scenario(async (browser, serve) => {
   const url = await serve(SITE, {}, { headers: { 'Content-Security-Policy': POLICY } });
@@ -25,7 +25,7 @@ scenario(async (browser, serve) => {
   if (!r.w || !r.h) fail('the window has no size');
   const marks = await g.page.evaluate(() =>
     Array.from(document.querySelectorAll('.option .mark')).map((m) => getComputedStyle(m).backgroundImage));
-  if (!marks.length || marks.some((m) => !m.startsWith('url("blob:'))) fail(`the option marks are ${marks}`);
+  if (!marks.length || marks.some((m) => !/^url\("[^"]*\/art\/option\w*@\dx\.png"\)$/.test(m))) fail(`the option marks are ${marks}`);
   const face = await g.page.evaluate(() => getComputedStyle(document.getElementById('Form1')).backgroundColor);
   if (face !== 'rgb(192, 192, 192)') fail(`the window's face is ${face}: its style was refused`);
 

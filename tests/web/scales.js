@@ -3,7 +3,8 @@
 // of its pixels to a design pixel wherever that still fills nine tenths of
 // it; every cell on whole pixels of the screen, each of its pixels one of
 // its picture's own colours, a design pixel a uniform square of them at a
-// whole scale; the start-up picture, the hearts and the option marks drawn
+// whole scale, and the window's face beside each edge, no blend of the two;
+// the start-up picture, the hearts and the option marks drawn
 // without smoothing, from the art made for the nearest scale.
 //   scales.js [PART PARTS]   the screens of one of PARTS parts alike (the
 //                            PART-th, from 0), so that parts run side by side
@@ -18,6 +19,8 @@ const SCREENS = [
   ['a phone', { width: 390, height: 844, scale: 3, touch: true }],
   ['a phone on its side', { width: 844, height: 390, scale: 3, touch: true }],
   ['a large phone', { width: 412, height: 915, scale: 2.625, touch: true }],
+  ['a large phone, denser', { width: 412, height: 915, scale: 2.75, touch: true }],
+  ['a dense phone', { width: 393, height: 851, scale: 3.5, touch: true }],
   ['a folded phone', { width: 280, height: 653, scale: 3, touch: true }],
   ['a tablet', { width: 768, height: 1024, scale: 2, touch: true }],
   ['a large tablet', { width: 1024, height: 1366, scale: 2, touch: true }],
@@ -144,6 +147,15 @@ scenario(async (_, serve) => {
           const want = integral ? hex(...win.px(Math.floor((x - c.left) / k), Math.floor((y - c.top) / k))) : null;
           if (want ? got !== want : !winColours.has(got)) fail(`${what}: cell ${i + 1} shows ${got} at ${x},${y}${want ? `, not ${want}` : ', none of its picture\'s colours'}`);
         }
+      // Where it meets the window's face, the screen's pixels on either side
+      // are the face's and the picture's own, none a blend of the two.
+      const inCell = (x, y) => cells.some((o) => x >= Math.round(o.left) && x < Math.round(o.right) && y >= Math.round(o.top) && y < Math.round(o.bottom));
+      const colour = (x, y) => { const at = (y * shot.width + x) * 4; return hex(shot.data[at], shot.data[at + 1], shot.data[at + 2]); };
+      const edges = [];
+      for (let y = c.top; y < c.bottom; ++y) edges.push([c.left - 1, y], [c.right, y]);
+      for (let x = c.left; x < c.right; ++x) edges.push([x, c.top - 1], [x, c.bottom]);
+      for (const [x, y] of edges)
+        if (!inCell(x, y) && colour(x, y) !== facts.scheme[0]) fail(`${what}: beside cell ${i + 1}, ${x},${y} is ${colour(x, y)}, not the window's face`);
       // How many of its squares of k x k of the screen's pixels are uniform.
       for (let y = 0; y + k <= c.bottom - c.top; y += k)
         for (let x = 0; x + k <= c.right - c.left; x += k) {

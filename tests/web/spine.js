@@ -36,7 +36,8 @@ scenario(async (browser, serve) => {
   const focused = await g.page.evaluate(() => document.activeElement.dataset.name);
   if (focused !== 'go') fail(`the focus is on ${focused}, not go`);
 
-  // A double click on the words of a title bar selects none of them.
+  // A double click on the words of a title bar, or of a box, selects none
+  // of them.
   const selects = async (at) => {
     const p = await g.page.evaluate((a) => {
       getSelection().removeAllRanges();
@@ -52,8 +53,10 @@ scenario(async (browser, serve) => {
   step('Go! asks Level 1, then the Wuzzet shows in one cell; Help is greyed meanwhile');
   await g.click(208, 36);
   await within(() => g.box());
-  picked = await selects('[role="dialog"] .caption');
-  if (picked) fail(`a double click on the box's title selects "${picked}"`);
+  for (const [what, at] of [['title', '.caption'], ['prompt', 'p']]) {
+    picked = await selects('[role="dialog"] ' + at);
+    if (picked) fail(`a double click on the box's ${what} selects "${picked}"`);
+  }
   await g.answer('Enter', 'Level 1');
   let n = null;
   for (let end = Date.now() + 10000; !n && Date.now() < end; await sleep(100)) {

@@ -1,11 +1,12 @@
 // The pictures built into the program: the start-up picture, the heart of
 // the life markers and the globe of the window icon, as the art program
-// drew them (assets/art/) at one to four times their size.  One set of
+// drew them (assets/art/) at one to `renditions` times their size.  One set of
 // files for every backend: built into the desktops' programs and the null
 // backend's, decoded here and kept for the program's life; the page has
-// the browser fetch and decode them (web/layout.js).
+// the browser fetch and decode them (data/web/layout.js).
 #pragma once
 
+#include "art_list.h"
 #include "bmp.h"
 #include "design.h"
 
@@ -13,11 +14,12 @@
 
 namespace forms::art {
 
-// The highest rendition: a screen denser still shows the fourth, scaled.
-constexpr int renditions = 4;
+// The highest rendition (art.cmake): a screen denser still shows it,
+// scaled.
+constexpr int renditions = art_list::renditions;
 
 // The rendition of the art for a screen of `scale` device pixels to a
-// pixel of the design: the nearest, 1 to 4 (the page's layout.js keeps
+// pixel of the design: the nearest, 1 to `renditions` (the page's layout.js keeps
 // the same rule).
 int rendition(double scale);
 

@@ -1,11 +1,12 @@
 # Writes the art program's PNG files (assets/art/) as the bytes of a C++
 # source, so that a program carries its art whatever its toolkit:
-#   cmake -DART=DIR -DRENDITIONS=4 -DOUT=art_files.cpp -P art_files.cmake
+# every rendition of the art every program carries (art.cmake):
+#   cmake -DART=DIR -DOUT=art_files.cpp -P art_files.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/art.cmake)
 set(cpp "// Made from the art program's files in assets/art/ as the program is built.\n#include \"art_files.h\"\n\nnamespace forms::art {\nnamespace {\n\n")
-set(arts globe heart startup)
-foreach(art ${arts})
+foreach(art ${art_carried})
   set(files)
-  foreach(n RANGE 1 ${RENDITIONS})
+  foreach(n RANGE 1 ${art_renditions})
     file(READ ${ART}/${art}@${n}x.png hex HEX)
     string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
     string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")
@@ -15,8 +16,8 @@ foreach(art ${arts})
   list(JOIN files ", " files)
   string(APPEND cpp "const std::span<const unsigned char> ${art}[] = {${files}};\n\n")
 endforeach()
-string(APPEND cpp "}  // namespace\n\nstd::span<const unsigned char> file_of(design::Art a, int n)\n{\n    if (n < 1 || n > ${RENDITIONS})\n        return {};\n    switch (a) {\n")
-foreach(art ${arts})
+string(APPEND cpp "}  // namespace\n\nstd::span<const unsigned char> file_of(design::Art a, int n)\n{\n    if (n < 1 || n > ${art_renditions})\n        return {};\n    switch (a) {\n")
+foreach(art ${art_carried})
   string(APPEND cpp "    case design::Art::${art}: return ${art}[n - 1];\n")
 endforeach()
 string(APPEND cpp "    case design::Art::none: break;\n    }\n    return {};\n}\n\n}  // namespace forms::art\n")

@@ -7,7 +7,7 @@
 
 namespace forms::art {
 
-// The bytes of the PNG file of `a` in rendition `n` (1 to 4, art.h); none
+// The bytes of the PNG file of `a` in rendition `n` (1 to `renditions`, art.h); none
 // for Art::none or another rendition.
 std::span<const unsigned char> file_of(design::Art a, int n);
 

@@ -1,7 +1,7 @@
-// The built-in art's PNG files as the art program writes them (assets/draw/
-// png_file.cpp): 8-bit RGBA, not interlaced, every row unfiltered.  That
-// is all this reads: any other PNG, and bytes cut short or spoilt, are no
-// picture, never a fault or a read past their end.
+// The built-in art's PNG files (assets/draw/png_file.cpp writes them), read
+// by stb_image: any PNG within the art's largest size, made 8-bit RGBA;
+// bytes cut short or spoilt are no picture, or the picture stb_image
+// makes of them, never a fault or a read past their end.
 #pragma once
 
 #include "bmp.h"

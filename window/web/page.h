@@ -22,7 +22,7 @@ struct Made {
     bool editable = false;      // a text box the player may type into
     bool focusable = false;     // it takes the focus
     bool space_clicks = false, enter_clicks = false;  // the key clicks it, focused
-    const char* art = nullptr;  // an image of the art the program carries, by its name
+    const char* art = nullptr;  // an image of the design's art, by its name (art_name.h)
     int caption = -1;           // the label that names it, made before it
 };
 

@@ -89,68 +89,6 @@ var Page = {
     _free(at);
   },
 
-  // The classic option mark, pixel for pixel: grey and black above and to
-  // the left, white and light grey below and to the right, a white well.
-  optionRows: [
-    '....GGGG....',
-    '..GGKKKKGG..',
-    '.GKKWWWWKKH.',
-    '.GKWWWWWWLH.',
-    'GKWWWWWWWWLH',
-    'GKWWWWWWWWLH',
-    'GKWWWWWWWWLH',
-    'GKWWWWWWWWLH',
-    '.GKWWWWWWLH.',
-    '.GLLWWWWLLH.',
-    '..HHLLLLHH..',
-    '....HHHH....'
-  ],
-  dotRows: ['.XX.', 'XXXX', 'XXXX', '.XX.'],
-  // Pixel art as a little picture of its own, drawn without smoothing; a
-  // picture costs no document, as a drawing would.  The canvas writes its
-  // file, which comes as a promise of its address.
-  paint: function (rows, colours, at) {
-    var size = 12, canvas = document.createElement('canvas'), image = new ImageData(size, size);
-    var pixels = new Uint32Array(image.data.buffer);
-    canvas.width = canvas.height = size;
-    rows.forEach(function (row, y) {
-      for (var x = 0; x < row.length; ++x) {
-        if (row[x] === '.') continue;
-        var c = parseInt(colours[row[x]].slice(1), 16);  // to the bytes red, green, blue, opaque
-        pixels[(at + y) * size + at + x] = 0xff000000 | (c & 0xff) << 16 | (c & 0xff00) | c >> 16;
-      }
-    });
-    canvas.getContext('2d').putImageData(image, 0, 0);
-    return new Promise(function (resolve) {
-      canvas.toBlob(function (file) { resolve('url(' + URL.createObjectURL(file) + ')'); });
-    });
-  },
-  // The marks of the four states, as the style of every option button,
-  // in before the program starts.  The colours are the scheme's, as the
-  // page's style holds them.
-  optionStyle: function () {
-    var style = getComputedStyle(document.documentElement), marks = [];
-    var scheme = function (name) { return style.getPropertyValue('--' + name).trim(); };
-    var looks = [['window-background', 'window-text', ':not(.disabled)'], ['button-face', 'gray-text', '.disabled']];
-    looks.forEach(function (l) {
-      var look = [scheme(l[0]), scheme(l[1]), l[2]];
-      var well = Page.paint(Page.optionRows, { G: scheme('button-shadow'), K: scheme('dark-shadow'), W: look[0],
-        L: scheme('button-face'), H: scheme('button-highlight') }, 0);
-      var dot = Page.paint(Page.dotRows, { X: look[1] }, 4);
-      marks.push(Promise.all([well, dot]).then(function (p) {
-        return '.option' + look[2] + ' .mark { background-image: ' + p[0] + '; }\n' +
-          '.option' + look[2] + '[aria-checked="true"] .mark { background-image: ' + p[1] + ', ' + p[0] + '; }\n';
-      }));
-    });
-    // A sheet made in script, which the page's policy allows where it
-    // refuses a style element.
-    return Promise.all(marks).then(function (css) {
-      var sheet = new CSSStyleSheet();
-      sheet.replaceSync(css.join(''));
-      document.adoptedStyleSheets = document.adoptedStyleSheets.concat([sheet]);
-    });
-  },
-
   text: function (id, text) {
     var el = Page.elements[id];
     if (el.tagName === 'INPUT') { if (el.value !== text) el.value = text; }
@@ -384,7 +322,7 @@ var Page = {
 
 // The three pictures, fetched from the site's folder by the page's head,
 // go into the game's working folder as the program starts; it reads them
-// from there on every load.  The option marks are drawn meanwhile.
+// from there on every load.
 (Module['preRun'] = Module['preRun'] || []).push(function () {
   Page.form = document.getElementById('Form1');
   Layout.changed.push(Page.redraw);
@@ -393,7 +331,7 @@ var Page = {
   FS.chdir('/site');
   addRunDependency('pictures');
   var fonts = document.fonts ? document.fonts.ready : Promise.resolve();
-  Promise.all(Module['pictures'].concat([fonts, Page.optionStyle()])).then(function (files) {
+  Promise.all(Module['pictures'].concat([fonts])).then(function (files) {
     files.forEach(function (f) {
       if (f && f.bytes) FS.writeFile(f.name, new Uint8Array(f.bytes));
       if (f && f.bytes === false) Page.unfetched(f.name);

@@ -3,6 +3,7 @@
 // what it shows already, as made or as last told, costs no call.
 #include "runtime.h"
 
+#include "art_name.h"
 #include "look.h"
 #include "page.h"
 
@@ -182,10 +183,7 @@ std::unique_ptr<forms::ImagePeer> Runtime::peer(ImageBox& c, const Made& m)
     made.shown = c.visible();
     if (m.design.border == 1)
         made.css = "border:var(--px) solid " + css_colour(design::window_text) + ";";
-    if (m.design.picture == design::Art::startup)
-        made.art = "startup";
-    else if (m.design.picture == design::Art::heart)
-        made.art = "heart";
+    made.art = art::name_of(m.design.picture);
     return std::make_unique<ImagePeer>(make(surface_, m, Element::image, made), made);
 }
 

@@ -289,8 +289,8 @@ TEST_P(BuiltInArt, IsOneToFourTimesItsDesignsSize)
     }
 }
 
-// The start-up picture is opaque on its plain grey ground; the icons are
-// clear at their corners, and, as a desktop's icon of 16 colours, have
+// The start-up picture is opaque on its plain grey ground; the icons and
+// the option marks are clear at their corners, and, as a desktop's icon of 16 colours, have
 // hard edges in palette colours.
 TEST_P(BuiltInArt, HasItsGroundAtTheCorners)
 {
@@ -315,7 +315,9 @@ TEST_P(BuiltInArt, HasItsGroundAtTheCorners)
 }
 
 INSTANTIATE_TEST_SUITE_P(Renditions, BuiltInArt,
-                         ::testing::Values(Art{"startup", 140, 129}, Art{"heart", 32, 32}, Art{"globe", 16, 16}),
+                         ::testing::Values(Art{"startup", 140, 129}, Art{"heart", 32, 32}, Art{"globe", 16, 16},
+                                           Art{"option", 12, 12}, Art{"option_checked", 12, 12},
+                                           Art{"option_disabled", 12, 12}, Art{"option_disabled_checked", 12, 12}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Each start-up picture for a denser screen is the same picture in finer
