@@ -4,6 +4,7 @@
 #pragma once
 
 #include "backend.h"
+#include "design.h"
 
 #include <cstdint>
 #include <string>
@@ -21,7 +22,7 @@ struct Made {
     bool enabled = true, shown = true, checked = false;
     bool editable = false;      // a text box the player may type into
     bool focusable = false;     // it takes the focus
-    bool space_clicks = false, enter_clicks = false;  // the key clicks it, focused
+    design::Rect focus{0, 0, 0, 0};  // where it shows the focus, inside it; empty for nowhere
     const char* art = nullptr;  // an image of the art the program carries, by its name
     int caption = -1;           // the label that names it, made before it
 };

@@ -3,6 +3,7 @@
 // what it shows already, as made or as last told, costs no call.
 #include "runtime.h"
 
+#include "focus_frame.h"
 #include "look.h"
 #include "page.h"
 
@@ -12,15 +13,15 @@ namespace {
 using page::Element;
 
 // The element where the design puts it, in its font and colours, showing
-// `made`, taking the focus and the keys as the middle says; numbered by
+// `made`, taking the focus and showing it as the middle says; numbered by
 // the surface.
 int make(Surface& s, const Made& m, Element kind, page::Made made)
 {
     const design::Rect r = design::place(m.design);
     const int id = s.add(m.design, m.input);
     made.focusable = design::takes_focus(m.design.kind);
-    made.space_clicks = clicks_by(m.design.kind, ClickKey::space);
-    made.enter_clicks = clicks_by(m.design.kind, ClickKey::enter);
+    if (const auto frame = focus_frame(m.design.kind, r.width, r.height))
+        made.focus = *frame;
     page::make(id, kind, m.name, r.x, r.y, r.width, r.height, made);
     return id;
 }
