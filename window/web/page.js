@@ -293,7 +293,9 @@ var Page = {
       if (e.altKey || e.ctrlKey || e.metaKey) return;
       var key = e.key === 'Tab' && e.shiftKey ? 1 : keys.indexOf(e.key);
       if (key < 0 || (e.shiftKey && e.key !== 'Tab')) return;
-      if (Page.call('web_key', Page.target(e), key, e.repeat ? 1 : 0)) e.preventDefault();
+      // A key whose click opened a box, which the program waits on, was
+      // taken too: the call comes back before it tells.
+      if (Page.call('web_key', Page.target(e), key, e.repeat ? 1 : 0) || Page.waiting) e.preventDefault();
     });
     form.addEventListener('contextmenu', function (e) { e.preventDefault(); });
     form.addEventListener('dragstart', function (e) { e.preventDefault(); });
