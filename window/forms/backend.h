@@ -87,6 +87,9 @@ public:
     virtual void take_focus() = 0;
 };
 
+// A button or an option with the focus shows the middle's focus frame
+// (focus_frame.h) over what it draws, and no focus rectangle of the
+// toolkit's own.
 class ButtonPeer : public ControlPeer {
 public:
     virtual void caption(const std::string& text) = 0;

@@ -86,7 +86,7 @@ void Window::leaving(Entry& e)
         focus(*to);
 }
 
-bool Window::key(Key key, bool)
+bool Window::key(Key key)
 {
     if (key != Key::tab && key != Key::back_tab)
         return false;
@@ -96,7 +96,8 @@ bool Window::key(Key key, bool)
 
 bool Window::key(Entry& e, Key key, bool repeat)
 {
-    switch (key_does(e.control.kind(), key)) {
+    const KeyDoes does = key_does(e.control.kind(), key);
+    switch (does) {
     case KeyDoes::edits: return false;
     case KeyDoes::nothing: break;
     case KeyDoes::tab:
@@ -107,7 +108,7 @@ bool Window::key(Entry& e, Key key, bool repeat)
         break;
     case KeyDoes::option_before:
     case KeyDoes::option_after:
-        if (Entry* to = next_option(e, key_does(e.control.kind(), key) == KeyDoes::option_before)) {
+        if (Entry* to = next_option(e, does == KeyDoes::option_before)) {
             focus(*to);
             to->input->clicked();
         }

@@ -40,7 +40,7 @@ public:
     void deactivated();
     // A key that came to the window itself, no control having the focus:
     // Tab and Shift+Tab alone do anything.  True where it is taken.
-    bool key(Key key, bool repeat);
+    bool key(Key key);
     // A box opens, which takes the keys: the control with the focus is
     // kept, and has the focus again once the box has closed.
     void box_opened() { deactivated(); }

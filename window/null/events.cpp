@@ -32,7 +32,7 @@ void Events::key(Key key, bool repeat)
     if (Element* focus = surface_.focus)
         focus->input.key(key, repeat);
     else if (window_)
-        window_->key(key, repeat);
+        window_->key(key);
 }
 
 void Events::type(char c)

@@ -50,7 +50,7 @@ EMSCRIPTEN_KEEPALIVE void web_release(int id, int over) { Runtime::current()->su
 EMSCRIPTEN_KEEPALIVE int web_key(int id, int key, int repeat)
 {
     const auto k = forms::Key(key);
-    return id < 0 ? Runtime::current()->window()->key(k, repeat) : Runtime::current()->surface().input(id).key(k, repeat);
+    return id < 0 ? Runtime::current()->window()->key(k) : Runtime::current()->surface().input(id).key(k, repeat);
 }
 EMSCRIPTEN_KEEPALIVE void web_typed(int id, const char* text) { Runtime::current()->surface().input(id).typed(text); }
 // Whether a deadline passed while a box was open the timer rule knows itself.
