@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace forms::web::page {
 
@@ -23,6 +24,7 @@ struct Made {
     bool editable = false;      // a text box the player may type into
     bool focusable = false;     // it takes the focus
     design::Rect focus{0, 0, 0, 0};  // where it shows the focus, inside it; empty for nowhere
+    std::vector<std::uint8_t> focus_rgba;  // the frame's pixels there, 4 bytes each, top row first
     const char* art = nullptr;  // an image of the art the program carries, by its name
     int caption = -1;           // the label that names it, made before it
 };

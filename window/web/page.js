@@ -85,23 +85,17 @@ var Page = {
   edge: function (n) { return 'round(calc(' + n + ' * var(--px)), var(--dev))'; },
   span: function (from, n) { return 'calc(' + Page.edge(from + n) + ' - ' + Page.edge(from) + ')'; },
 
-  // The middle's dotted frame, shown while its control has the focus: one
-  // pixel of Window Text in two along its edges, from its corner.
+  // The program's focus frame, shown while its control has the focus; f:
+  // its place inside the control and its pixels.
   focusFrame: function (left, top, f) {
     var frame = document.createElement('span'), w = f[2], h = f[3];
     frame.className = 'focus';
     frame.style.cssText = 'left:' + Page.span(left, f[0]) + ';top:' + Page.span(top, f[1]) + ';width:' +
       Page.span(left + f[0], w) + ';height:' + Page.span(top + f[1], h);
-    var canvas = document.createElement('canvas'), image = new ImageData(w, h);
-    var pixels = new Uint32Array(image.data.buffer);
-    var ink = parseInt(getComputedStyle(document.documentElement).getPropertyValue('--window-text').trim().slice(1), 16);
-    for (var y = 0; y < h; ++y)
-      for (var x = 0; x < w; ++x)
-        if ((x === 0 || y === 0 || x === w - 1 || y === h - 1) && (x + y) % 2 === 0)
-          pixels[y * w + x] = 0xff000000 | (ink & 0xff) << 16 | (ink & 0xff00) | ink >> 16;
+    var canvas = document.createElement('canvas');
     canvas.width = w;
     canvas.height = h;
-    canvas.getContext('2d').putImageData(image, 0, 0);
+    canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, f[4], w * h * 4).slice(), w, h), 0, 0);
     canvas.toBlob(function (file) { frame.style.backgroundImage = 'url(' + URL.createObjectURL(file) + ')'; });
     return frame;
   },
