@@ -31,7 +31,7 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-enum class Key { enter, keypad_enter, escape, space, tab, shift_tab, backspace, del, nine, five, y, n };
+enum class Key { enter, keypad_enter, escape, space, tab, shift_tab, backspace, del, nine, five, y, n, up, down, left, right };
 
 // A message box as the player sees it.
 struct Box {
@@ -93,6 +93,8 @@ public:
     virtual void release(Point p) = 0;
     // A key to whatever has the focus.
     virtual void key(Key k) = 0;
+    // A key held down till it repeats twice, then let go.
+    virtual void hold(Key k) = 0;
 
     // Once the next message box is open, `act` sees it, may pump, and
     // returns the key that answers it.

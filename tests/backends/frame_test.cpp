@@ -91,6 +91,40 @@ TEST_F(Focus, MovesOnWhenItsControlIsDisabledOrHidden)
     EXPECT_EQ(driver->focus(), "advanced");
 }
 
+// As a game leaves them: Help and the options greyed, the cells shown.
+TEST_F(Focus, TabPassesOverDisabledControls)
+{
+    for (const char* name : {"Command1", "beginer", "advanced", "master"})
+        form.get<forms::Control>(name).set_enabled(false);
+    driver->focus_on("txt_score");
+    EXPECT_EQ(tabbing(3), (std::vector<std::string>{"Command2", "Command3", "Picture1"}));
+    EXPECT_EQ(tabbing(4, Key::shift_tab), (std::vector<std::string>{"Command3", "Command2", "txt_score", "txt_level"}));
+}
+
+// Go's click greys Help and the options and shows the cells: the focus
+// stays on Go.
+TEST_F(Focus, StaysWhereItIsWhenAnotherControlIsDisabledOrHidden)
+{
+    driver->focus_on("go");
+    form.get<forms::Control>("Command1").set_enabled(false);
+    form.get<forms::Control>("master").set_enabled(false);
+    form.get<forms::Control>("Picture1").set_visible(false);
+    form.get<forms::Control>("txt_level").set_visible(false);
+    pump(100);
+    EXPECT_EQ(driver->focus(), "go");
+}
+
+// Labels and images take clicks, never the focus.
+TEST_F(Focus, StaysWhereItIsAtAClickOnALabelOrAnImage)
+{
+    driver->focus_on("advanced");
+    for (auto [name, index] : {std::pair{"Label3", -1}, std::pair{"Label1", 1}, std::pair{"psila1", -1}}) {
+        driver->click(middle_of(name, index));
+        pump(300);
+        EXPECT_EQ(driver->focus(), "advanced") << name;
+    }
+}
+
 TEST_F(Focus, ComesBackToItsControlAfterAMessageBox)
 {
     driver->focus_on("Command2");

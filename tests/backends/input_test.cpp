@@ -93,6 +93,20 @@ TEST_F(Backend, StackingDecidesWhichWindowIsInFront)
             ASSERT_NE(driver->control_at({x, y}), "the surface") << x << "," << y;
 }
 
+// A hidden control takes no click: what lies beneath takes it.
+TEST_F(Backend, AHiddenControlTakesNoClick)
+{
+    int clicks = 0;
+    for (const char* name : {"Picture5", "go", "Label3"}) {
+        auto& c = form.get<Clickable>(name);
+        c.on_click = [&] { ++clicks; };
+        c.set_visible(false);
+        driver->click(middle_of(name));
+        pump(300);
+    }
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(Backend, OptionClickSelectsThroughTheControl)
 {
     auto& beginer = form.get<OptionButton>("beginer");

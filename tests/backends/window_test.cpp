@@ -152,6 +152,9 @@ TEST_F(WindowShot, LifeMarkersAreFramedHearts)
         EXPECT_TRUE(all(shot, {m.x, m.y, 1, m.height}, sys(window_text)));
         EXPECT_TRUE(all(shot, {m.x + m.width - 1, m.y, 1, m.height}, sys(window_text)));
         EXPECT_GT(count(shot, {m.x + 1, m.y + 1, m.width - 2, m.height - 2}, heart_red), 0);
+        // The heart's transparent corners show the window's background.
+        EXPECT_TRUE(all(shot, {m.x + 1, m.y + 1, 1, 1}, face()));
+        EXPECT_TRUE(all(shot, {m.x + m.width - 2, m.y + m.height - 2, 1, 1}, face()));
     }
 }
 

@@ -1,6 +1,6 @@
-// The conformance suite's driver on the null backend: the player's input
-// fed to the elements as a toolkit would, the clock moved on by the waits,
-// the boxes answered as a desktop's box answers its keys.
+// The conformance suite's driver on the null backend: the player's raw
+// input fed to the null desktop, the clock moved on by the waits, the
+// boxes answered by the middle's keys.
 #include "driver.h"
 
 #include "art.h"
@@ -32,6 +32,8 @@ public:
         return done();
     }
 
+    // As the player's hands give it, the null desktop's input makes of it
+    // what any desktop's does.
     void click(Point p) override
     {
         press(p);
@@ -40,56 +42,38 @@ public:
     void double_click(Point p) override
     {
         click(p);
-        if (Element* e = at(p)) {
-            pressed_ = e;
-            e->input.second_press();
-        }
-        release(p);
+        click(p);
     }
-    void press(Point p) override
-    {
-        pressed_ = at(p);
-        if (pressed_)
-            pressed_->input.press();
-    }
-    void release(Point p) override
-    {
-        if (Element* was = std::exchange(pressed_, nullptr))
-            was->input.release(at(p) == was);
-    }
+    void press(Point p) override { events().press(p.x, p.y); }
+    void release(Point p) override { events().release(p.x, p.y); }
     void key(Key k) override
     {
-        Element* focus = surface().focus;
-        if (k == Key::tab || k == Key::shift_tab)
-            return rt_.window()->tab(k == Key::shift_tab);
-        if (!focus)
-            return;
-        using forms::Kind;
-        const Kind kind = focus->design.kind;
-        if (k == Key::space && (kind == Kind::command_button || kind == Kind::option_button))
-            return focus->input.clicked();
-        if (kind != Kind::text_box || focus->design.locked)
-            return;
-        std::string t = focus->words;
-        if (k == Key::nine || k == Key::five)
-            t += k == Key::nine ? '9' : '5';
-        else if ((k == Key::backspace || k == Key::del) && !t.empty())
-            t.pop_back();
-        focus->input.typed(t);
+        switch (k) {
+        case Key::nine: return events().type('9');
+        case Key::five: return events().type('5');
+        case Key::backspace:
+        case Key::del: return events().erase();
+        default: return events().key(forms_key(k));
+        }
     }
 
+    void hold(Key k) override
+    {
+        for (bool repeat : {false, true, true})
+            events().key(forms_key(k), repeat);
+    }
+
+    // The box's buttons and keys are the middle's, its default button
+    // focused as it opens.
     void on_next_box(std::function<Key(const Box&)> act) override
     {
         rt_.on_box = [this, act](const forms::BoxRequest& r) {
-            const bool ask = r.buttons == forms::Buttons::yes_no;
-            const Box seen{r.title, r.prompt, ask ? std::vector<std::string>{"Yes", "No"} : std::vector<std::string>{"OK"},
-                           r.fault, surface().shown, true};
-            switch (act(seen)) {
-            case Key::escape: return r.escape;
-            case Key::y: return ask ? forms::answer_yes : r.enter;
-            case Key::n: return ask ? forms::answer_no : r.enter;
-            default: return r.enter;
-            }
+            Box seen{r.title, r.prompt, {}, r.fault, surface().shown, true};
+            for (const forms::BoxButton& b : forms::box_buttons(r.buttons))
+                seen.buttons.push_back(b.caption);
+            const Key k = act(seen);
+            return k == Key::y || k == Key::n ? forms::box_answer(r, k == Key::y ? 'y' : 'n')
+                                              : forms::box_answer(r, forms_key(k), r.enter);
         };
     }
 
@@ -148,7 +132,23 @@ public:
     void close() override { rt_.close(); }
 
 private:
+    static forms::Key forms_key(Key k)
+    {
+        switch (k) {
+        case Key::enter:
+        case Key::keypad_enter: return forms::Key::enter;
+        case Key::escape: return forms::Key::escape;
+        case Key::space: return forms::Key::space;
+        case Key::tab: return forms::Key::tab;
+        case Key::shift_tab: return forms::Key::back_tab;
+        case Key::up: return forms::Key::up;
+        case Key::down: return forms::Key::down;
+        case Key::left: return forms::Key::left;
+        default: return forms::Key::right;
+        }
+    }
     forms::null::Surface& surface() { return rt_.surface(); }
+    forms::null::Events& events() { return rt_.events(); }
     Element* at(Point p) { return surface().at(p.x, p.y, false); }
     Element& named(const std::string& name, int index)
     {
@@ -160,7 +160,6 @@ private:
 
     forms::null::Runtime rt_{forms::design::form1()};
     int scale_ = 1;
-    Element* pressed_ = nullptr;
 };
 
 }  // namespace

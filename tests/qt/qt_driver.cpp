@@ -5,6 +5,7 @@
 #include "decoded.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -27,6 +28,10 @@ Qt::Key qt_key(Key k)
     case Key::five: return Qt::Key_5;
     case Key::y: return Qt::Key_Y;
     case Key::n: return Qt::Key_N;
+    case Key::up: return Qt::Key_Up;
+    case Key::down: return Qt::Key_Down;
+    case Key::left: return Qt::Key_Left;
+    case Key::right: return Qt::Key_Right;
     }
     return Qt::Key_unknown;
 }
@@ -95,6 +100,22 @@ void QtDriver::key(Key k)
 {
     QWidget* to = QApplication::focusWidget();
     key_to(to ? to : window_, k);
+}
+
+// As the desktop reports a held key: presses that repeat, one release.
+void QtDriver::hold(Key k)
+{
+    QWidget* to = QApplication::focusWidget();
+    if (!to)
+        to = window_;
+    const QString text = k == Key::space ? QStringLiteral(" ") : QString();
+    for (bool repeat : {false, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, qt_key(k), Qt::NoModifier, text, repeat);
+        QApplication::sendEvent(to, &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, qt_key(k), Qt::NoModifier, text);
+    QApplication::sendEvent(to, &release);
+    QApplication::processEvents();
 }
 
 void QtDriver::on_next_box(std::function<Key(const Box&)> act)

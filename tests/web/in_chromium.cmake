@@ -52,7 +52,7 @@ add_web_test(web_limit_pictures limit_pictures)
 # screen of twice the density.
 foreach(group
     timer:TimerTest.* mouse:Mouse/DeliveryTest.* window:Backend.* opening:Unopened.* focus:Focus.*
-    boxes:Keys/AnswerTest.* properties:Properties/MirrorTest.* shots:WindowShot.*
+    boxes:Keys/AnswerTest.* keys:*KeyTest.* properties:Properties/MirrorTest.* shots:WindowShot.*
     pictures:PictureFolder.*:Files/FailureTest.* picture_table:*/PictureTable.*)
   string(REGEX REPLACE ":.*" "" name ${group})
   string(REGEX REPLACE "^[a-z_]+:" "" filter ${group})

@@ -1,5 +1,6 @@
 // The player's other hands on the page: the keys (Tab round the window,
-// Space and Enter on the focused button), the locked boxes, a touch
+// Space and Enter on the focused button, a box that keeps the keys while
+// it is open), the locked boxes, a touch
 // screen's taps, a dense screen's sharp pictures and greyed caption, and
 // the close box.
 'use strict';
@@ -39,6 +40,21 @@ scenario(async (browser, serve) => {
   if (!rule.prompt) fail('the rule box says nothing');
   await g.answer('Escape', 'rule 2');  // Escape answers each box; five more to go
   for (let i = 3; i <= 7; ++i) await g.answer('Enter', `rule ${i}`);
+
+  step('a box keeps the keys while it is open, whatever is clicked behind it; the focus comes back after');
+  await g.page.focus('[data-name="go"]');
+  await g.page.keyboard.press('Enter');
+  await within(() => g.box());
+  for (const [x, y] of [[132, 260], [60, 100], [200, 201], [-20, -20]]) {  // Reset, the field, the score, the page
+    await g.click(x, y);
+    const inBox = await g.page.evaluate(() => !!document.activeElement.closest('[role="dialog"]'));
+    if (!inBox) fail(`a click at ${x},${y} behind the box took its keys to ${await focused(g)}`);
+  }
+  await g.answer('Space', 'Level 1, after clicks behind it');
+  if (await focused(g) !== 'go') fail(`after the box the focus is on ${await focused(g)}, not on Go!`);
+  await g.page.keyboard.press('Enter');
+  await g.answer('Space', 'game over');
+  await g.answer('Space', 'the score');
 
   step('a locked box takes the focus and a selection, and no typing');
   await g.click(200, 201);  // txt_score

@@ -62,6 +62,11 @@ async function run(browser, url, tests, watching) {
         await page.keyboard.press(r.key);
         if (r.shift) await page.keyboard.up('Shift');
         break;
+      // A key pressed again while it is down repeats.
+      case 'hold':
+        for (let i = 0; i < 3; ++i) await page.keyboard.down(r.key);
+        await page.keyboard.up(r.key);
+        break;
       case 'close': await page.click('#close'); break;
       case 'shoot': {
         const png = PNG.sync.read(await (await page.$('#Form1')).screenshot({ type: 'png' }));

@@ -34,6 +34,7 @@ set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY
 add_wine_test(wine_spine spine)
 add_wine_test(wine_play play)
 include(${PROJECT_SOURCE_DIR}/tests/xvfb/bad_pictures.cmake)
+add_wine_test(wine_keys keys)
 foreach(picture nowuzzet wuzzet win)
   foreach(case ${bad_picture_cases})
     add_wine_test(wine_bad_${picture}_${case} bad_pictures ${picture}.bmp ${case})

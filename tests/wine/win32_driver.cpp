@@ -39,6 +39,10 @@ void press_key(Key k)
     case Key::five: return ::key('5');
     case Key::y: return ::key('Y');
     case Key::n: return ::key('N');
+    case Key::up: return ::key(VK_UP);
+    case Key::down: return ::key(VK_DOWN);
+    case Key::left: return ::key(VK_LEFT);
+    case Key::right: return ::key(VK_RIGHT);
     }
 }
 
@@ -106,6 +110,16 @@ void Win32Driver::release(Point p)
 void Win32Driver::key(Key k)
 {
     press_key(k);
+    ::pump(50);
+}
+
+// Pressed three times with no release between, as a held key repeats.
+void Win32Driver::hold(Key k)
+{
+    const WORD vk = k == Key::enter ? VK_RETURN : VK_SPACE;
+    for (int i = 0; i < 3; ++i)
+        send_key(vk, 0);
+    send_key(vk, KEYEVENTF_KEYUP);
     ::pump(50);
 }
 

@@ -17,6 +17,7 @@ public:
     bool pump_until(const std::function<bool()>& done, int ms) override;
     void on_next_box(std::function<Key(const Box&)> act) override;
     void key(Key k) override;
+    void hold(Key k) override;
     void press(Point p) override;
     void release(Point p) override;
     void click(Point p) override;

@@ -15,6 +15,7 @@
 #include "bmp.h"
 #include "design.h"
 #include "forms.h"
+#include "keys.h"
 
 #include <functional>
 #include <memory>
@@ -63,6 +64,12 @@ public:
     virtual void clicked() = 0;
     // The player typed into a text box: its whole text now.
     virtual void typed(const std::string& text) = 0;
+    // A key of keys.h came to the control with the focus, `repeat` where
+    // it is held down: the middle does what the keys' table says.  False
+    // where the key is the toolkit's own (a text box's), to pass on to it;
+    // true where it is taken, and the toolkit must do nothing of its own
+    // with it, on its release neither.
+    virtual bool key(Key key, bool repeat) = 0;
 };
 
 // What the middle tells every control with a place on the window.  The
@@ -80,6 +87,9 @@ public:
     virtual void take_focus() = 0;
 };
 
+// A button or an option with the focus shows the middle's focus frame
+// (focus_frame.h) over what it draws, and no focus rectangle of the
+// toolkit's own.
 class ButtonPeer : public ControlPeer {
 public:
     virtual void caption(const std::string& text) = 0;
@@ -142,20 +152,6 @@ struct BoxRequest {
     int escape;       // the answer of Escape and of the close box
 };
 
-// For a backend whose toolkit knows no message box, or no keyboard on its
-// controls (keys.cpp): the box's buttons in their order, each with the
-// key that answers it too ('\0' for none) ...
-struct BoxButton {
-    const char* caption;
-    char key;
-    int answer;
-};
-std::vector<BoxButton> box_buttons(Buttons buttons);
-// ... and whether a key on the control with the focus clicks it
-// (Input::clicked()).
-enum class ClickKey { space, enter };
-bool clicks_by(Kind kind, ClickKey key);
-
 class Window;
 
 // The hooks a backend implements.
@@ -165,8 +161,9 @@ public:
 
     // The window, hidden: the frame the design gives it, its client area
     // at the design's size and place, its icon (art.h), its pointer.
-    // `window` takes the Tab key (Window::tab) and, where the desktop does
-    // not, the window's activation (Window::activated, Window::deactivated).
+    // `window` takes the keys that come to no control (Window::key) and,
+    // where the desktop does not, the window's activation
+    // (Window::activated, Window::deactivated).
     virtual void frame(const design::Design& d, Window& window) = 0;
 
     // The peer of each kind of control, made in the making order, each in
@@ -187,7 +184,9 @@ public:
     // host's own (a browser's) returns at once.
     virtual int loop() = 0;
     // The toolkit's own modal box over the window: OK, or Yes and No.
-    // Returns answer_ok, answer_yes or answer_no.
+    // Returns answer_ok, answer_yes or answer_no.  The box has the keys
+    // while it is open; the middle gives the focus back after
+    // (Window::box_closed), the window being active again.
     virtual int show_box(const BoxRequest& box) = 0;
 };
 

@@ -59,7 +59,11 @@ int DesktopRuntime::box(const std::string& prompt, Buttons buttons, bool fault)
 int DesktopRuntime::msgbox(const std::string& prompt, Buttons buttons)
 {
     timers_.box_opened();
+    if (window_)
+        window_->box_opened();
     const int answer = box(prompt, buttons, false);
+    if (window_)
+        window_->box_closed();
     timers_.box_closed();
     return answer;
 }

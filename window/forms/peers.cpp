@@ -53,6 +53,7 @@ public:
         if (auto* box = dynamic_cast<TextBox*>(&entry_.control))
             box->set_text(text);
     }
+    bool key(Key key, bool repeat) override { return window_.key(entry_, key, repeat); }
 
 private:
     Window::Entry& entry_;

@@ -86,6 +86,52 @@ void Window::leaving(Entry& e)
         focus(*to);
 }
 
+bool Window::key(Key key)
+{
+    if (key != Key::tab && key != Key::back_tab)
+        return false;
+    tab(key == Key::back_tab);
+    return true;
+}
+
+bool Window::key(Entry& e, Key key, bool repeat)
+{
+    const KeyDoes does = key_does(e.control.kind(), key);
+    switch (does) {
+    case KeyDoes::edits: return false;
+    case KeyDoes::nothing: break;
+    case KeyDoes::tab:
+    case KeyDoes::tab_back: tab(key == Key::back_tab); break;
+    case KeyDoes::click:
+        if (!repeat)
+            e.input->clicked();
+        break;
+    case KeyDoes::option_before:
+    case KeyDoes::option_after:
+        if (Entry* to = next_option(e, does == KeyDoes::option_before)) {
+            focus(*to);
+            to->input->clicked();
+        }
+        break;
+    }
+    return true;
+}
+
+// In the tab order, as the group's options stand in it; one that cannot
+// take the focus is passed over.
+Window::Entry* Window::next_option(const Entry& e, bool back) const
+{
+    std::vector<Entry*> group;
+    for (Entry* o : tab_order_)
+        if (o->control.kind() == Kind::option_button && (o == &e || can_focus(*o)))
+            group.push_back(o);
+    const auto at = std::find(group.begin(), group.end(), &e);
+    if (at == group.end() || group.size() < 2)
+        return nullptr;
+    const std::size_t n = group.size(), i = std::size_t(at - group.begin());
+    return group[(i + (back ? n - 1 : 1)) % n];
+}
+
 void Window::pressed(Entry& e)
 {
     last_pressed_ = &e;

@@ -1,8 +1,9 @@
 // The game's window, the same on every backend: the form bound to the
 // backend's peers (binding.h), the player's raw input made into the
-// controls' events, and the keyboard focus: the tab order, the focus moved
-// on from a control that is hidden or disabled, and given back as the
-// window is activated.
+// controls' events, the keys as their table says (keys.h), and the
+// keyboard focus: the tab order, the focus moved on from a control that is
+// hidden or disabled, and given back as the window is activated and as a
+// box closes.
 #pragma once
 
 #include "backend.h"
@@ -37,6 +38,13 @@ public:
     void activated();
     // It went inactive: the control with the focus is kept for then.
     void deactivated();
+    // A key that came to the window itself, no control having the focus:
+    // Tab and Shift+Tab alone do anything.  True where it is taken.
+    bool key(Key key);
+    // A box opens, which takes the keys: the control with the focus is
+    // kept, and has the focus again once the box has closed.
+    void box_opened() { deactivated(); }
+    void box_closed() { activated(); }
 
     // For the peers (peers.h).
     struct Entry;
@@ -48,12 +56,16 @@ public:
     // the press before it went to another control, or made a double-click.
     bool presses_anew(const Entry& e) const { return after_double_ || (last_pressed_ && last_pressed_ != &e); }
     void double_clicked() { after_double_ = true; }
+    // A key on the control of `e`, which has the focus.
+    bool key(Entry& e, Key key, bool repeat);
 
 private:
     bool can_focus(const Entry& e) const;
     Entry* focused() const;
     Entry* next_focus(const Entry* from, bool back) const;
     void focus(Entry& e);
+    // The option of the group before or after the one of `e`, round.
+    Entry* next_option(const Entry& e, bool back) const;
 
     DesktopRuntime& rt_;
     Backend& backend_;

@@ -2,6 +2,7 @@
 
 #include "art.h"
 #include "classic_scheme.h"
+#include "focus_frame.h"
 #include "peers_on.h"
 
 // The null backend's peers: each an element of the surface that keeps
@@ -22,6 +23,18 @@ public:
     void take_focus() override { surface_.focus = this; }
 
 protected:
+    // Over what the control shows, while it has the focus.
+    void paint_focus(Canvas& c) const
+    {
+        const Rect r = place();
+        const auto frame = focus_frame(design.kind, r.width, r.height);
+        if (!frame || !has_focus())
+            return;
+        for (int y = 0; y < r.height; ++y)
+            for (int x = 0; x < r.width; ++x)
+                if (focus_dot(*frame, x, y))
+                    c.fill({r.x + x, r.y + y, 1, 1}, window_text);
+    }
     Surface& surface_;
 };
 
@@ -39,6 +52,7 @@ public:
         const int w = Canvas::letters_width(words, design.font);
         c.letters(words, design.font, r.x + (r.width - w) / 2, r.y + r.height / 2 - 6,
                   enabled ? button_text : classic::gray_text);
+        paint_focus(c);
     }
 };
 
@@ -58,6 +72,7 @@ public:
         c.fill({mark.x + 2, mark.y + 2, 8, 8}, window_background);
         if (checked)
             c.fill({mark.x + 4, mark.y + 4, 4, 4}, window_text);
+        paint_focus(c);
     }
 };
 

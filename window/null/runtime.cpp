@@ -4,8 +4,11 @@
 
 namespace forms::null {
 
-void Runtime::frame(const design::Design& d, Window&) { surface_.frame(d); }
-
+void Runtime::frame(const design::Design& d, Window& window)
+{
+    surface_.frame(d);
+    events_.frame(window);
+}
 
 std::unique_ptr<Clock> Runtime::clock(std::function<void()> woken)
 {
@@ -14,6 +17,7 @@ std::unique_ptr<Clock> Runtime::clock(std::function<void()> woken)
 
 int Runtime::show_box(const BoxRequest& box)
 {
+    surface_.focus = nullptr;
     const auto answer = std::exchange(on_box, nullptr);
     return answer ? answer(box) : box.enter;
 }

@@ -1,10 +1,12 @@
 // The forms run time on no toolkit at all: the window's pixels in memory,
-// a clock the test drives, boxes the test answers.  It runs the
+// input the test feeds as a desktop delivers it, a clock the test drives,
+// boxes the test answers.  It runs the
 // conformance suite and the layer's own tests beside the real backends, and is
 // where a new backend starts.
 #pragma once
 
 #include "desktop_runtime.h"
+#include "events.h"
 #include "surface.h"
 #include "timer_clock.h"
 
@@ -24,8 +26,11 @@ public:
 
     Surface& surface() { return surface_; }
     Time& time() { return time_; }
+    // The player's raw input.
+    Events& events() { return events_; }
     // Answers the next box as it opens, once; without it, a box answers
-    // as to Enter.
+    // as to Enter.  The box has the keys meanwhile: no element has the
+    // focus.
     std::function<int(const BoxRequest&)> on_box;
     // The close box.
     [[noreturn]] void close() { end(); }
@@ -40,6 +45,7 @@ private:
 
     Surface surface_;
     Time time_;
+    Events events_{surface_, time_};
 };
 
 }  // namespace forms::null

@@ -1,5 +1,8 @@
 #include "classic_style.h"
 
+#include "focus_frame.h"
+#include "look.h"
+
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -51,6 +54,25 @@ void ClassicStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* option
     default:
         QProxyStyle::drawPrimitive(pe, option, p, widget);
     }
+}
+
+// A focused button or option as the middle draws its focus: Qt's own
+// focus rectangle left out.
+void ClassicStyle::drawControl(ControlElement ce, const QStyleOption* option, QPainter* p, const QWidget* widget) const
+{
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (!button || (ce != CE_PushButton && ce != CE_RadioButton) || !(option->state & State_HasFocus))
+        return QProxyStyle::drawControl(ce, option, p, widget);
+    QStyleOptionButton unfocused = *button;
+    unfocused.state &= ~State_HasFocus;
+    QProxyStyle::drawControl(ce, &unfocused, p, widget);
+    const QRect& r = option->rect;
+    const auto frame = focus_frame(ce == CE_PushButton ? Kind::command_button : Kind::option_button, r.width(), r.height());
+    const QColor ink = colour(design::window_text);
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x)
+            if (focus_dot(*frame, x, y))
+                p->fillRect(r.x() + x, r.y() + y, 1, 1, ink);
 }
 
 }  // namespace forms::qt

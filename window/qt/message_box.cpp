@@ -21,10 +21,6 @@ int message_box(QWidget* parent, const BoxRequest& r)
     box.setDefaultButton(button(r.enter));
     box.setEscapeButton(button(r.escape));
     box.exec();
-    // The keys go back to the window, to the control they were on, as the
-    // desktop's own boxes give them back; not every window manager does.
-    if (parent)
-        parent->activateWindow();
     if (r.buttons == Buttons::ok)
         return answer_ok;
     return box.clickedButton() == box.button(QMessageBox::Yes) ? answer_yes : answer_no;

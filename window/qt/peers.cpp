@@ -5,6 +5,7 @@
 
 #include "art.h"
 #include "caption_label.h"
+#include "key_feed.h"
 #include "look.h"
 #include "option_widget.h"
 #include "peers_on.h"
@@ -18,8 +19,9 @@ namespace forms::qt {
 QString qstr(const std::string& s) { return QString::fromStdString(s); }
 
 // Where the design puts the widget, under the control's name, in its font
-// and colours.  The text colour is left alone when disabled, so that a
-// disabled button greys out.
+// and colours, its keys fed to the middle where it takes the focus.  The
+// text colour is left alone when disabled, so that a disabled button greys
+// out.
 template <class W>
 W* dressed(W* w, const Made& m, QPalette::ColorRole back, QPalette::ColorRole fore)
 {
@@ -33,6 +35,8 @@ W* dressed(W* w, const Made& m, QPalette::ColorRole back, QPalette::ColorRole fo
         p.setColor(group, fore, colour(design::fore(m.design)));
     w->setPalette(p);
     w->setCursor(design::pointer(m.design.kind) == design::Pointer::ibeam ? Qt::IBeamCursor : Qt::ArrowCursor);
+    if (design::takes_focus(m.design.kind))
+        new KeyFeed(m.input, w);
     return w;
 }
 
@@ -44,7 +48,13 @@ public:
     void show(bool on) override { widget_->setVisible(on); }
     void enable(bool on) override { widget_->setEnabled(on); }
     bool has_focus() const override { return widget_->hasFocus(); }
-    void take_focus() override { widget_->setFocus(Qt::OtherFocusReason); }
+    // The window active too, as a box that closed may leave it on some
+    // desktops: the keys come to the control.
+    void take_focus() override
+    {
+        widget_->activateWindow();
+        widget_->setFocus(Qt::OtherFocusReason);
+    }
 
 protected:
     W* widget_;

@@ -5,10 +5,12 @@
 // The bridges into page.js.
 EM_JS(void, js_make,
       (int id, int kind, const char* name, int left, int top, int width, int height, const char* css, const char* text,
-       int flags, const char* art, int caption),
+       int flags, const char* art, int caption, int focus_x, int focus_y, int focus_width, int focus_height,
+       const std::uint8_t* focus_rgba),
       {
           Page.make(id, kind, UTF8ToString(name), left, top, width, height, UTF8ToString(css),
-                    UTF8ToString(text), flags, art ? UTF8ToString(art) : "", caption);
+                    UTF8ToString(text), flags, art ? UTF8ToString(art) : "", caption,
+                    [ focus_x, focus_y, focus_width, focus_height, focus_rgba ]);
       });
 EM_JS(void, js_text, (int id, const char* text), { Page.text(id, UTF8ToString(text)); });
 EM_JS(void, js_shown, (int id, int on), { Page.shown(id, !!on); });
@@ -36,10 +38,10 @@ namespace forms::web::page {
 void make(int id, Element kind, const std::string& name, int left, int top, int width, int height, const Made& made)
 {
     // The flags as page.js reads them.
-    const int flags = made.enabled | made.shown << 1 | made.checked << 2 | made.editable << 3 | made.focusable << 4 |
-                      made.space_clicks << 5 | made.enter_clicks << 6;
+    const int flags = made.enabled | made.shown << 1 | made.checked << 2 | made.editable << 3 | made.focusable << 4;
     js_make(id, int(kind), name.c_str(), left, top, width, height, made.css.c_str(), made.text.c_str(), flags,
-            made.art, made.caption);
+            made.art, made.caption, made.focus.x, made.focus.y, made.focus.width, made.focus.height,
+            made.focus_rgba.data());
 }
 void text(int id, const std::string& text) { js_text(id, text.c_str()); }
 void shown(int id, bool on) { js_shown(id, on); }

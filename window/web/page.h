@@ -4,9 +4,11 @@
 #pragma once
 
 #include "backend.h"
+#include "design.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace forms::web::page {
 
@@ -21,7 +23,8 @@ struct Made {
     bool enabled = true, shown = true, checked = false;
     bool editable = false;      // a text box the player may type into
     bool focusable = false;     // it takes the focus
-    bool space_clicks = false, enter_clicks = false;  // the key clicks it, focused
+    design::Rect focus{0, 0, 0, 0};  // where it shows the focus, inside it; empty for nowhere
+    std::vector<std::uint8_t> focus_rgba;  // the frame's pixels there, 4 bytes each, top row first
     const char* art = nullptr;  // an image of the design's art, by its name (art_name.h)
     int caption = -1;           // the label that names it, made before it
 };

@@ -16,21 +16,22 @@ var Page = {
   // after the end, so that input to the window is blocked meanwhile.  The
   // program's end unwinds its stack as an exception, taken quietly here.
   call: function (name) {
-    if (Page.ended || Page.waiting) return;
+    if (Page.ended || Page.waiting) return 0;
     try {
-      Module['_' + name].apply(null, Array.prototype.slice.call(arguments, 1));
+      return Module['_' + name].apply(null, Array.prototype.slice.call(arguments, 1));
     } catch (e) {
       if (!(e instanceof ExitStatus)) throw e;
     }
+    return 0;
   },
 
   // kind: as the program numbers them (see page.h); the element comes
   // whole, with its style, words and state, into #Form1.  flags: 1
-  // enabled, 2 shown, 4 checked, 8 editable, 16 it takes the focus, 32
-  // Space clicks it, 64 Enter does; art: the name of its picture;
-  // caption: the element of the label that names it, or -1.  The focus
-  // and the tab order are the program's.
-  make: function (id, kind, name, left, top, width, height, css, text, flags, art, caption) {
+  // enabled, 2 shown, 4 checked, 8 editable, 16 it takes the focus; art:
+  // the name of its picture; caption: the element of the label that names
+  // it, or -1; focus: where it shows the focus, x, y, width and height
+  // inside it.  The focus, the tab order and the keys are the program's.
+  make: function (id, kind, name, left, top, width, height, css, text, flags, art, caption, focus) {
     var tag = ['button', 'div', 'input', 'div', 'div', 'div', 'div'][kind];
     var el = document.createElement(tag);
     el.className = ['button', 'option', 'text', 'picture', 'label', 'image', 'line'][kind];
@@ -42,9 +43,12 @@ var Page = {
     el.place = [left, top];
     el.focusable = !!(flags & 16);
     if (el.focusable) el.tabIndex = 0;
-    el.keys = (flags & 32 ? [' '] : []).concat(flags & 64 ? ['Enter'] : []);
+    if (focus[2] > 0) el.appendChild(Page.focusFrame(left, top, focus));
     if (caption >= 0) el.setAttribute('aria-labelledby', 'control-' + caption);
-    if (kind === 0) el.type = 'button';
+    if (kind === 0) {
+      el.type = 'button';
+      el.caption = el.appendChild(document.createTextNode(''));
+    }
     if (kind === 1) {
       el.setAttribute('role', 'radio');
       el.setAttribute('aria-checked', flags & 4 ? 'true' : 'false');
@@ -81,6 +85,21 @@ var Page = {
   edge: function (n) { return 'round(calc(' + n + ' * var(--px)), var(--dev))'; },
   span: function (from, n) { return 'calc(' + Page.edge(from + n) + ' - ' + Page.edge(from) + ')'; },
 
+  // The program's focus frame, shown while its control has the focus; f:
+  // its place inside the control and its pixels.
+  focusFrame: function (left, top, f) {
+    var frame = document.createElement('span'), w = f[2], h = f[3];
+    frame.className = 'focus';
+    frame.style.cssText = 'left:' + Page.span(left, f[0]) + ';top:' + Page.span(top, f[1]) + ';width:' +
+      Page.span(left + f[0], w) + ';height:' + Page.span(top + f[1], h);
+    var canvas = document.createElement('canvas');
+    canvas.width = w;
+    canvas.height = h;
+    canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, f[4], w * h * 4).slice(), w, h), 0, 0);
+    canvas.toBlob(function (file) { frame.style.backgroundImage = 'url(' + URL.createObjectURL(file) + ')'; });
+    return frame;
+  },
+
   typed: function (id, text) {
     if (Page.ended || Page.waiting) return;
     var bytes = lengthBytesUTF8(text) + 1, at = _malloc(bytes);
@@ -93,6 +112,7 @@ var Page = {
     var el = Page.elements[id];
     if (el.tagName === 'INPUT') { if (el.value !== text) el.value = text; }
     else if (el.classList.contains('option')) el.lastChild.textContent = text;
+    else if (el.caption) el.caption.nodeValue = text;
     else el.textContent = text;
     if (el.tagName === 'BUTTON') el.setAttribute('aria-label', text);
   },
@@ -197,19 +217,17 @@ var Page = {
       var inside = e.clientX >= r.left && e.clientX < r.right && e.clientY >= r.top && e.clientY < r.bottom;
       Page.call('web_release', id, inside ? 1 : 0);
     });
-    // Tab goes round the window's controls, as in a window of its own; a
-    // key clicks the focused control where the program says it does.
+    // The keys of the program's table, by their number there (keys.h), to
+    // the focused control or to the window; one it takes, the browser does
+    // nothing of its own with.
+    var keys = ['Tab', 'Tab', ' ', 'Enter', 'Escape', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight'];
     form.addEventListener('keydown', function (e) {
       if (e.altKey || e.ctrlKey || e.metaKey) return;
-      if (e.key === 'Tab') {
-        e.preventDefault();
-        Page.call('web_tab', e.shiftKey ? 1 : 0);
-        return;
-      }
-      var id = Page.target(e);
-      if (id < 0 || e.repeat || Page.elements[id].keys.indexOf(e.key) < 0) return;
-      e.preventDefault();
-      Page.call('web_key', id);
+      var key = e.key === 'Tab' && e.shiftKey ? 1 : keys.indexOf(e.key);
+      if (key < 0 || (e.shiftKey && e.key !== 'Tab')) return;
+      // A key whose click opened a box, which the program waits on, was
+      // taken too: the call comes back before it tells.
+      if (Page.call('web_key', Page.target(e), key, e.repeat ? 1 : 0) || Page.waiting) e.preventDefault();
     });
     form.addEventListener('contextmenu', function (e) { e.preventDefault(); });
     form.addEventListener('dragstart', function (e) { e.preventDefault(); });
@@ -233,7 +251,6 @@ var Page = {
   // program asks for it (Page.asked, page.cpp); resolves to the answer.
   box: function (asked) {
     Page.waiting = true;
-    var before = document.activeElement;
     var layer = document.getElementById('boxes');
     var box = document.createElement('div');
     box.className = 'box';
@@ -269,8 +286,9 @@ var Page = {
         layer.hidden = true;
         layer.removeChild(box);
         document.removeEventListener('keydown', keys, true);
+        document.removeEventListener('mousedown', stays, true);
+        document.removeEventListener('focusin', back, true);
         Page.waiting = false;
-        if (before && before.focus) before.focus();
         resolve(answer);
       };
       var buttons = asked.buttons.map(function (a) {
@@ -301,7 +319,14 @@ var Page = {
         e.stopPropagation();
         if (answer) done(answer);
       };
+      // Modal: a press behind it moves no focus, and the focus that goes
+      // elsewhere all the same comes back; the program gives the window's
+      // back as the box closes.
+      var stays = function (e) { if (!box.contains(e.target)) e.preventDefault(); };
+      var back = function (e) { if (!box.contains(e.target)) buttons[0].focus(); };
       document.addEventListener('keydown', keys, true);
+      document.addEventListener('mousedown', stays, true);
+      document.addEventListener('focusin', back, true);
       layer.appendChild(box);
       layer.hidden = false;
       buttons[Math.max(asked.buttons.findIndex(function (a) { return a.answer === asked.enter; }), 0)].focus();

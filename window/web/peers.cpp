@@ -4,6 +4,8 @@
 #include "runtime.h"
 
 #include "art_name.h"
+#include "classic_scheme.h"
+#include "focus_frame.h"
 #include "look.h"
 #include "page.h"
 
@@ -12,16 +14,33 @@ namespace {
 
 using page::Element;
 
+// The middle's focus frame as the page draws it: its dots in Window Text,
+// the pixels between clear, to the bytes red, green, blue and alpha.
+std::vector<std::uint8_t> focus_pixels(const design::Rect& frame)
+{
+    const std::uint32_t ink = classic::rgb(design::window_text);
+    std::vector<std::uint8_t> rgba;
+    for (int y = frame.y; y < frame.y + frame.height; ++y)
+        for (int x = frame.x; x < frame.x + frame.width; ++x) {
+            const bool dot = focus_dot(frame, x, y);
+            for (std::uint8_t byte : {std::uint8_t(ink >> 16), std::uint8_t(ink >> 8), std::uint8_t(ink), std::uint8_t(255)})
+                rgba.push_back(dot ? byte : 0);
+        }
+    return rgba;
+}
+
 // The element where the design puts it, in its font and colours, showing
-// `made`, taking the focus and the keys as the middle says; numbered by
+// `made`, taking the focus and showing it as the middle says; numbered by
 // the surface.
 int make(Surface& s, const Made& m, Element kind, page::Made made)
 {
     const design::Rect r = design::place(m.design);
     const int id = s.add(m.design, m.input);
     made.focusable = design::takes_focus(m.design.kind);
-    made.space_clicks = clicks_by(m.design.kind, ClickKey::space);
-    made.enter_clicks = clicks_by(m.design.kind, ClickKey::enter);
+    if (const auto frame = focus_frame(m.design.kind, r.width, r.height)) {
+        made.focus = *frame;
+        made.focus_rgba = focus_pixels(*frame);
+    }
     page::make(id, kind, m.name, r.x, r.y, r.width, r.height, made);
     return id;
 }

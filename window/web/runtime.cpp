@@ -45,8 +45,13 @@ EMSCRIPTEN_KEEPALIVE void web_press(int id, int second)
     second ? input.second_press() : input.press();
 }
 EMSCRIPTEN_KEEPALIVE void web_release(int id, int over) { Runtime::current()->surface().input(id).release(over); }
-EMSCRIPTEN_KEEPALIVE void web_tab(int back) { Runtime::current()->window()->tab(back); }
-EMSCRIPTEN_KEEPALIVE void web_key(int id) { Runtime::current()->surface().input(id).clicked(); }
+// A key of keys.h, by its number there, to the control with the focus, or
+// with `id` -1 to the window; whether the middle took it.
+EMSCRIPTEN_KEEPALIVE int web_key(int id, int key, int repeat)
+{
+    const auto k = forms::Key(key);
+    return id < 0 ? Runtime::current()->window()->key(k) : Runtime::current()->surface().input(id).key(k, repeat);
+}
 EMSCRIPTEN_KEEPALIVE void web_typed(int id, const char* text) { Runtime::current()->surface().input(id).typed(text); }
 // Whether a deadline passed while a box was open the timer rule knows itself.
 EMSCRIPTEN_KEEPALIVE void web_wake(int id) { Runtime::current()->surface().clock(id).woken(); }

@@ -5,6 +5,7 @@
 
 #include "bitmap.h"
 #include "built_in_art.h"
+#include "focus_frame.h"
 #include "peers_on.h"
 #include "picture_box.h"
 #include "surface.h"
@@ -20,10 +21,13 @@ public:
     void enable(bool on) override { EnableWindow(hwnd_, on); }
     bool has_focus() const override { return GetFocus() == hwnd_; }
     void take_focus() override { SetFocus(hwnd_); }
+    Input& input() override { return input_; }
 
 protected:
     void make(const wchar_t* window_class, DWORD style, DWORD ex_style = 0)
     {
+        const design::Rect r = design::place(design_);
+        focus_frame_ = focus_frame(design_.kind, r.width, r.height);
         surface_.make_child(*this, window_class, style, ex_style);
     }
     void lay_out() override

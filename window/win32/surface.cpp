@@ -2,6 +2,7 @@
 
 #include "built_in_art.h"
 #include "desktop_runtime.h"
+#include "focus_frame.h"
 #include "text.h"
 #include "timer_clock.h"
 
@@ -265,17 +266,105 @@ LRESULT CALLBACK Surface::form_proc(HWND h, UINT message, WPARAM w, LPARAM l)
     return self ? self->handle(message, w, l) : DefWindowProcW(h, message, w, l);
 }
 
+namespace {
+
+// The keys of the middle's table, by their virtual key.
+std::optional<Key> key_of(WPARAM vk)
+{
+    switch (vk) {
+    case VK_TAB: return GetKeyState(VK_SHIFT) < 0 ? Key::back_tab : Key::tab;
+    case VK_SPACE: return Key::space;
+    case VK_RETURN: return Key::enter;
+    case VK_ESCAPE: return Key::escape;
+    case VK_UP: return Key::up;
+    case VK_DOWN: return Key::down;
+    case VK_LEFT: return Key::left;
+    case VK_RIGHT: return Key::right;
+    default: return std::nullopt;
+    }
+}
+
+// The character a key of the table types, which is taken with it.
+WPARAM key_typing(WPARAM c)
+{
+    switch (c) {
+    case L'\t': return VK_TAB;
+    case L' ': return VK_SPACE;
+    case L'\r': return VK_RETURN;
+    case 0x1B: return VK_ESCAPE;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+// Down, the key goes to the middle; taken, its character and its release
+// are kept from the control too, so that a button clicks by no key of its
+// own.
+bool Surface::key_taken(ChildPeer& peer, UINT message, WPARAM w, LPARAM l)
+{
+    switch (message) {
+    case WM_KEYDOWN: {
+        const std::optional<Key> key = GetKeyState(VK_CONTROL) < 0 ? std::nullopt : key_of(w);
+        if (!key || !peer.input().key(*key, l & (1 << 30)))
+            return false;
+        peer.taken_.insert(w);
+        return true;
+    }
+    case WM_CHAR: return peer.taken_.count(key_typing(w)) > 0;
+    case WM_KEYUP: return peer.taken_.erase(w) > 0;
+    default: return false;
+    }
+}
+
+// One pixel of the design in two, along the frame's edges.
+void Surface::paint_focus(const ChildPeer& peer) const
+{
+    if (!peer.focus_frame_ || GetFocus() != peer.hwnd_)
+        return;
+    const int dpi = look_->dpi();
+    auto at = [dpi](int design_pixels) { return design_pixels * dpi / 96; };
+    RECT all;
+    GetClientRect(peer.hwnd_, &all);
+    HDC dc = GetDC(peer.hwnd_);
+    HBRUSH ink = look_->brush(colour(design::window_text));
+    for (int y = 0; at(y) < all.bottom; ++y)
+        for (int x = 0; at(x) < all.right; ++x)
+            if (focus_dot(*peer.focus_frame_, x, y)) {
+                const RECT dot{at(x), at(y), at(x + 1), at(y + 1)};
+                FillRect(dc, &dot, ink);
+            }
+    ReleaseDC(peer.hwnd_, dc);
+}
+
 LRESULT CALLBACK Surface::child_proc(HWND h, UINT message, WPARAM w, LPARAM l)
 {
     auto* peer = reinterpret_cast<ChildPeer*>(GetWindowLongPtrW(h, GWLP_USERDATA));
     auto* self = reinterpret_cast<Surface*>(GetWindowLongPtrW(GetParent(h), GWLP_USERDATA));
-    if (message == WM_KEYDOWN && w == VK_TAB) {
-        self->window_.tab(GetKeyState(VK_SHIFT) < 0);
+    if (self->key_taken(*peer, message, w, l))
+        return 0;
+    // A control that shows the middle's frame is never told of its focus,
+    // so that it draws no rectangle of its own.
+    if (peer->focus_frame_ && (message == WM_SETFOCUS || message == WM_KILLFOCUS)) {
+        InvalidateRect(h, nullptr, TRUE);
         return 0;
     }
-    if (message == WM_CHAR && w == L'\t')
-        return 0;  // no beep for the Tab just handled
-    return CallWindowProcW(peer->class_proc_, h, message, w, l);
+    const LRESULT result = CallWindowProcW(peer->class_proc_, h, message, w, l);
+    switch (message) {
+    // The control paints itself at these, some without a WM_PAINT: it is
+    // painted again whole, and the frame over it.
+    case BM_SETSTATE:
+    case BM_SETCHECK:
+    case WM_ENABLE:
+    case WM_SETTEXT:
+        if (peer->focus_frame_)
+            InvalidateRect(h, nullptr, TRUE);
+        break;
+    case WM_PAINT:
+        self->paint_focus(*peer);
+        break;
+    }
+    return result;
 }
 
 }  // namespace forms::win32

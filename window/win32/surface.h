@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,11 +34,17 @@ public:
     // Puts the child where the design puts it, in its font, at the
     // window's dpi.
     virtual void lay_out() = 0;
+    // Where the player's keys go on it.
+    virtual Input& input() = 0;
 
 protected:
     friend class Surface;
     HWND hwnd_ = nullptr;
     WNDPROC class_proc_ = nullptr;  // the child window's own procedure
+    // The middle's focus frame, in pixels of the design, drawn over the
+    // control's own painting while it has the focus.
+    std::optional<design::Rect> focus_frame_;
+    std::set<WPARAM> taken_;  // the keys the middle took as they went down
 };
 
 // A label, an image or a line, drawn on the form's surface.
@@ -80,6 +88,9 @@ private:
     void rescale(int dpi, const RECT& suggested);
     static LRESULT CALLBACK form_proc(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK child_proc(HWND, UINT, WPARAM, LPARAM);
+    // A key message the middle takes, kept from the child's own procedure.
+    bool key_taken(ChildPeer& peer, UINT message, WPARAM w, LPARAM l);
+    void paint_focus(const ChildPeer& peer) const;
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
     ChildPeer* child_peer(HWND h) const;
     SurfacePeer* surface_at(POINT p) const;

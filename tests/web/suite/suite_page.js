@@ -158,8 +158,8 @@ var Suite = {
 (Module['preRun'] = Module['preRun'] || []).push(function () {
   var call = Page.call;
   Page.call = function (name, id) {
-    if (Page.ended || Page.waiting) return;
-    if (name === 'web_wake' && Suite.napping) Suite.napping(id);
-    else call.apply(null, arguments);
+    if (Page.ended || Page.waiting) return 0;
+    if (name === 'web_wake' && Suite.napping) return Suite.napping(id), 0;
+    return call.apply(null, arguments);
   };
 });

@@ -72,13 +72,17 @@ const char* key_name(Key k)
     case Key::five: return "Digit5";
     case Key::y: return "KeyY";
     case Key::n: return "KeyN";
+    case Key::up: return "ArrowUp";
+    case Key::down: return "ArrowDown";
+    case Key::left: return "ArrowLeft";
+    case Key::right: return "ArrowRight";
     }
     return "";
 }
 
-void press_key(Key k)
+void press_key(Key k, const char* op = "key")
 {
-    suite_input((std::string("{\"op\":\"key\",\"key\":\"") + key_name(k) + "\",\"shift\":" +
+    suite_input((std::string("{\"op\":\"") + op + "\",\"key\":\"" + key_name(k) + "\",\"shift\":" +
               (k == Key::shift_tab ? "true" : "false") + "}")
                  .c_str());
 }
@@ -125,6 +129,7 @@ void WebDriver::double_click(Point p) { input("double_click", p); }
 void WebDriver::press(Point p) { input("press", p); }
 void WebDriver::release(Point p) { input("release", p); }
 void WebDriver::key(Key k) { press_key(k); }
+void WebDriver::hold(Key k) { press_key(k, "hold"); }
 
 void WebDriver::on_next_box(std::function<Key(const Box&)> act) { next_box = std::move(act); }
 

@@ -21,6 +21,7 @@ public:
     void press(Point p) override;
     void release(Point p) override;
     void key(Key k) override;
+    void hold(Key k) override;
     void on_next_box(std::function<Key(const Box&)> act) override;
     Shown shown(const std::string& name, int index) override;
     Pointer pointer(const std::string& name, int index) override;

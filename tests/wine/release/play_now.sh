@@ -22,11 +22,14 @@ for page in licence way folder finish; do
   xdotool windowfocus --sync "$setup" key Return
 done
 # On a busy machine the install may still run as the last Return comes:
-# Finish is pressed again until the setup has gone.
+# Finish is pressed again until the setup has gone, and only while the
+# setup has the keys: the game it started presses Go! at a Return.
 for _ in $(seq 30); do
   setup=$(xdotool search --onlyvisible --name "$title" | head -n 1) || break
   [ -n "$setup" ] || break
   sleep 2
-  xdotool windowfocus --sync "$setup" key Return 2>/dev/null || true
+  xdotool windowfocus --sync "$setup" 2>/dev/null || continue
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$setup" ] || continue
+  xdotool key Return 2>/dev/null || true
 done
 exec wineserver -w
