@@ -12,6 +12,7 @@
 // a new backend starts from a copy of it.
 #pragma once
 
+#include "accessible.h"
 #include "bmp.h"
 #include "design.h"
 #include "forms.h"
@@ -130,6 +131,7 @@ struct Made {
     const design::Control& design;
     std::string name;  // design::control_name(): the toolkit's name for it, "Label1(2)"
     Input& input;
+    const access::Node& access;  // what an assistive tool reads of it (accessible.h)
 };
 
 // A message box as the middle asks for it.

@@ -147,7 +147,7 @@ class LabelShown : public Shown<Label, LabelPeer> {
 template <class S, class C>
 std::unique_ptr<Peer> shown(Window::Entry& e, Window& w, Backend& backend)
 {
-    const Made made{e.design, design::control_name(e.control.name(), e.control.index()), *e.input};
+    const Made made{e.design, design::control_name(e.control.name(), e.control.index()), *e.input, e.access};
     return std::make_unique<S>(e, w, backend.peer(static_cast<C&>(e.control), made));
 }
 

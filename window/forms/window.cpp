@@ -14,8 +14,8 @@ Window::~Window() = default;
 void Window::bind(Form& form)
 {
     const design::Design& d = static_cast<const DesktopRuntime&>(rt_).design();
-    binding_.emplace(form, d, [this](Control& c, const design::Control& design) {
-        auto& e = *entries_.emplace_back(new Entry{c, design, nullptr, nullptr});
+    binding_.emplace(form, d, [this, &d](Control& c, const design::Control& design) {
+        auto& e = *entries_.emplace_back(new Entry{c, design, nullptr, nullptr, access::Node(c.form(), d, design)});
         e.input = input_of(e, *this);
         if (design::takes_focus(design.kind))
             tab_order_.push_back(&e);

@@ -5,6 +5,7 @@
 // window is activated.
 #pragma once
 
+#include "accessible.h"
 #include "backend.h"
 #include "binding.h"
 #include "design.h"
@@ -71,6 +72,7 @@ struct Window::Entry {
     const design::Control& design;
     ControlPeer* peer = nullptr;  // owned by the binding; null for a timer
     std::unique_ptr<Input> input;
+    access::Node access;
 };
 
 }  // namespace forms
