@@ -3,6 +3,7 @@
 // middle tells it at once.
 #include "runtime.h"
 
+#include "accessible.h"
 #include "art.h"
 #include "caption_label.h"
 #include "look.h"
@@ -23,6 +24,7 @@ QString qstr(const std::string& s) { return QString::fromStdString(s); }
 template <class W>
 W* dressed(W* w, const Made& m, QPalette::ColorRole back, QPalette::ColorRole fore)
 {
+    tell(*w, m);
     const design::Rect r = design::place(m.design);
     w->setObjectName(qstr(m.name));
     w->setGeometry(r.x, r.y, r.width, r.height);
@@ -129,6 +131,7 @@ StretchImage* stretch_image(const Made& m, Surface& s)
             return QImage(reinterpret_cast<const uchar*>(r.pixels.data()), r.width, r.height, QImage::Format_ARGB32);
         },
         border, &s);
+    tell(*w, m);
     const design::Rect r = design::place(m.design);
     w->setObjectName(qstr(m.name));
     w->setGeometry(r.x, r.y, r.width, r.height);
