@@ -108,12 +108,14 @@ TEST_F(Opened, StatesFollowTheControlsAsTheyChange)
 TEST_F(Opened, TheLifesLabelTellsTheHeartsShown)
 {
     EXPECT_EQ(node("Label1", 1).description(), "3");
+    EXPECT_EQ(node("Label1", 1).most(), 3);
     form.get<ImageBox>("psila3").set_visible(false);
     EXPECT_EQ(node("Label1", 1).description(), "2");
     form.get<ImageBox>("psila2").set_visible(false);
     form.get<ImageBox>("psila1").set_visible(false);
     EXPECT_EQ(node("Label1", 1).description(), "0");
     EXPECT_EQ(node("txt_score").description(), "");
+    EXPECT_EQ(node("txt_score").most(), 0);
 }
 
 }  // namespace

@@ -127,6 +127,8 @@ std::string Node::description() const
     return std::to_string(shown);
 }
 
+int Node::most() const { return role_ == Role::static_text ? int(images_named_by(d_, design_).size()) : 0; }
+
 States Node::states() const
 {
     const Control& c = control_of(form_, design_);

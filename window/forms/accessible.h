@@ -64,6 +64,9 @@ public:
     // What a label tells beside its name: the lives left, the hearts
     // shown beside "Lifes"; "" for none.
     std::string description() const;
+    // The most that description counts: the hearts beside "Lifes", all
+    // shown; 0 for a control that tells no count.
+    int most() const;
     States states() const;
 
 private:

@@ -117,6 +117,9 @@ public:
 class LabelPeer : public ControlPeer {
 public:
     virtual void caption(const std::string& text) = 0;
+    // What an assistive tool reads beside its caption (access::Node's
+    // description: the lives left beside "Lifes"), at every change.
+    virtual void describe(const std::string& text) = 0;
 };
 
 // The design's art stretched over the box (art.h gives it, by density),

@@ -77,6 +77,8 @@ public:
             if (!on)
                 window_.leaving(entry_);
             p == Property::enabled ? peer_->enable(on) : peer_->show(on);
+            if (p == Property::visible)
+                window_.described();
         } else {
             mirror(p);
         }

@@ -86,6 +86,17 @@ void Window::leaving(Entry& e)
         focus(*to);
 }
 
+void Window::described()
+{
+    for (const auto& e : entries_) {
+        if (e->control.kind() != Kind::label || !e->peer)
+            continue;
+        std::string now = e->access.description();
+        if (now != e->described)
+            static_cast<LabelPeer*>(e->peer)->describe(e->described = std::move(now));
+    }
+}
+
 void Window::pressed(Entry& e)
 {
     last_pressed_ = &e;

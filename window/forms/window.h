@@ -49,6 +49,9 @@ public:
     // the press before it went to another control, or made a double-click.
     bool presses_anew(const Entry& e) const { return after_double_ || (last_pressed_ && last_pressed_ != &e); }
     void double_clicked() { after_double_ = true; }
+    // A control was shown or hidden: each label tells again what it
+    // describes where that changed.
+    void described();
 
 private:
     bool can_focus(const Entry& e) const;
@@ -73,6 +76,7 @@ struct Window::Entry {
     ControlPeer* peer = nullptr;  // owned by the binding; null for a timer
     std::unique_ptr<Input> input;
     access::Node access;
+    std::string described = {};  // the description last told to a label's peer
 };
 
 }  // namespace forms

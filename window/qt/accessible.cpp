@@ -287,6 +287,12 @@ void tell(QWidget& widget, const Made& m)
     forget_interface(widget);
 }
 
+void told_again(QWidget& widget, QAccessible::Event change)
+{
+    QAccessibleEvent event(&widget, change);
+    QAccessible::updateAccessibility(&event);
+}
+
 void tell_frame(QWidget& window, const design::Design& d)
 {
     frames()[&window] = &d;

@@ -7,6 +7,7 @@
 
 #include "backend.h"
 
+#include <QAccessible>
 #include <QWidget>
 
 namespace forms::qt {
@@ -19,5 +20,7 @@ void install_accessibility();
 void tell(QWidget& widget, const Made& m);
 // The window, which holds the tree of the controls told.
 void tell_frame(QWidget& window, const design::Design& d);
+// What a tool reads of the widget changed: it asks the table again.
+void told_again(QWidget& widget, QAccessible::Event change);
 
 }  // namespace forms::qt

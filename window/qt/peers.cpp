@@ -118,6 +118,7 @@ public:
         widget_->setAutoFillBackground(true);
     }
     void caption(const std::string& text) override { widget_->set_caption(qstr(text)); }
+    void describe(const std::string&) override { told_again(*widget_, QAccessible::DescriptionChanged); }
 };
 
 StretchImage* stretch_image(const Made& m, Surface& s)

@@ -176,6 +176,9 @@ public:
         caption_ = wide(text);
         surface_.repaint(place());
     }
+    // Drawn on the window, a label has no window of its own for a tool to
+    // read.
+    void describe(const std::string&) override {}
     void paint(HDC dc) override
     {
         Look& look = surface_.look();
