@@ -118,9 +118,12 @@ private:
 template <>
 class Peer<Kind::picture_box> : public WindowPeer<forms::PictureBoxPeer>, public PictureBoxView {
 public:
+    // It has no text of its own: its window text is the name a tool reads
+    // (accessible.h), which it never draws.
     Peer(const Made& m, Surface& s) : WindowPeer(m, s)
     {
         make(picture_box_class(wide(design::class_name(s.design(), "Picture"))), WS_TABSTOP);
+        set_text(m.access.name());
     }
     void paint(HDC dc) override
     {
