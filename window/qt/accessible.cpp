@@ -146,7 +146,7 @@ public:
             all |= c->rect();
         return all;
     }
-    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    QAccessible::Role role() const override { return qt_role(Role::group); }
     QAccessible::State state() const override { return {}; }
 
 private:
@@ -159,7 +159,7 @@ private:
 };
 
 Frame::Frame(QWidget* w, const design::Design& d)
-    : QAccessibleWidget(w, QAccessible::Window), design_(d),
+    : QAccessibleWidget(w, qt_role(Role::frame)), design_(d),
       group_(QAccessible::registerAccessibleInterface(new Group(w)))
 {
 }
