@@ -157,14 +157,25 @@ def check_tree(frame, running, chosen):
     return radios
 
 
-def answer_box(pid, prompt, button):
-    """Answers the box that says `prompt` by its button's action."""
+class Miss(Exception):
+    pass
+
+
+def answer_box(pid, prompt, button, wait=None):
+    """Answers the box that says `prompt` by its button's action; with
+    `wait`, raises Miss where none came in that many seconds."""
     def box():
         app = game_app(pid)
         for w in children(app) if app else []:
             if w.get_name() != TITLE and any(n.get_name() == prompt for n in walk(w)):
                 return w
         return None
+    if wait is not None:
+        end = time.monotonic() + wait
+        while not box():
+            if time.monotonic() > end:
+                raise Miss()
+            time.sleep(0.05)
     w = within("no box says %r" % prompt, box)
     act(next(n for n in walk(w) if n.get_role_name() == "push button" and n.get_name().replace("&", "") == button),
         "Press")
@@ -211,6 +222,17 @@ def main(game, pictures):
         if mine:
             fail("%d text changes told as the game ticked, from %r" % (len(mine), mine[0].source.get_name()))
         check_tree(frame, True, " Master")
+
+        step("a cell's click by its action: a miss, and 'Lifes' tells one life fewer")
+        lifes = by_name(frame, "label", "Lifes")
+        for cell in CELLS:
+            act(by_name(frame, "image", cell), "click")
+            try:
+                answer_box(proc.pid, "missed it!", "OK", wait=1)
+                break
+            except Miss:
+                pass  # the Wuzzet was there: a hit
+        within("'Lifes' still tells %r" % lifes.get_description(), lambda: lifes.get_description() == "2")
 
         step("Stop! by its action; then the score's change is told, as a reader must hear it")
         act(by_name(frame, "push button", "Stop!"), "Press")
