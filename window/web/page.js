@@ -176,7 +176,7 @@ var Page = {
   // The radio group around the option buttons, which stand in the window
   // where the design puts them: it owns them for the tools alone.
   group: function (el) {
-    var group = Page.form.querySelector('[role="radiogroup"]');
+    var group = document.getElementById('options');
     if (!group) {
       group = document.createElement('div');
       group.setAttribute('role', 'radiogroup');

@@ -11,9 +11,6 @@ namespace {
 
 using page::Element;
 
-// The element where the design puts it, in its font and colours, showing
-// `made`, taking the focus and the keys as the middle says; numbered by
-// the surface.
 // The table's roles as the page's elements take them (accessible.h): a
 // command button and a text box are the page's own elements, an option a
 // radio of the group, a cell a picture the mouse clicks, named by its
@@ -42,6 +39,9 @@ void read_as(const access::Node& n, page::Made& made)
     }
 }
 
+// The element where the design puts it, in its font and colours, showing
+// `made`, taking the focus and the keys as the middle says; numbered by
+// the surface.
 int make(Surface& s, const Made& m, Element kind, page::Made made)
 {
     read_as(m.access, made);
@@ -185,6 +185,7 @@ std::unique_ptr<forms::OptionPeer> Runtime::peer(OptionButton& c, const Made& m)
     return std::make_unique<OptionPeer>(make(surface_, m, Element::option, made), made);
 }
 
+// `caption`, here too.
 std::unique_ptr<forms::TextPeer> Runtime::peer(TextBox& c, const Made& m)
 {
     page::Made made = dressed(c, design(), m.design, c.text());
