@@ -28,7 +28,8 @@ packages_of() {
   case $1 in
     linux) printf '%s\n' cmake g++ make python3 qt6-base-dev fonts-comic-neue fonts-liberation \
              libgtest-dev libgmock-dev zlib1g-dev libstb-dev xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick inotify-tools \
-             weston qt6-wayland desktop-file-utils appstream dpkg-dev file fontconfig lintian zip unzip locales ;;
+             weston qt6-wayland desktop-file-utils appstream dpkg-dev file fontconfig lintian zip unzip locales \
+             dbus at-spi2-core python3-gi gir1.2-atspi-2.0 ;;
     win32) printf '%s\n' cmake make arch:i386 g++-mingw-w64-i686 binutils-mingw-w64-i686 libz-mingw-w64-dev libstb-dev \
              wine wine32:i386 fonts-wine googletest nsis zip unzip icoutils xvfb xauth xdotool x11-utils imagemagick \
              inotify-tools ;;

@@ -12,6 +12,7 @@
 // a new backend starts from a copy of it.
 #pragma once
 
+#include "accessible.h"
 #include "bmp.h"
 #include "design.h"
 #include "forms.h"
@@ -126,6 +127,9 @@ public:
 class LabelPeer : public ControlPeer {
 public:
     virtual void caption(const std::string& text) = 0;
+    // What an assistive tool reads beside its caption (access::Node's
+    // description: the lives left beside "Lifes"), at every change.
+    virtual void describe(const std::string& text) = 0;
 };
 
 // The design's art stretched over the box (art.h gives it, by density),
@@ -140,6 +144,7 @@ struct Made {
     const design::Control& design;
     std::string name;  // design::control_name(): the toolkit's name for it, "Label1(2)"
     Input& input;
+    const access::Node& access;  // what an assistive tool reads of it (accessible.h)
 };
 
 // A message box as the middle asks for it.

@@ -78,6 +78,8 @@ public:
             if (!on)
                 window_.leaving(entry_);
             p == Property::enabled ? peer_->enable(on) : peer_->show(on);
+            if (p == Property::visible)
+                window_.described();
         } else {
             mirror(p);
         }
@@ -148,7 +150,7 @@ class LabelShown : public Shown<Label, LabelPeer> {
 template <class S, class C>
 std::unique_ptr<Peer> shown(Window::Entry& e, Window& w, Backend& backend)
 {
-    const Made made{e.design, design::control_name(e.control.name(), e.control.index()), *e.input};
+    const Made made{e.design, design::control_name(e.control.name(), e.control.index()), *e.input, e.access};
     return std::make_unique<S>(e, w, backend.peer(static_cast<C&>(e.control), made));
 }
 

@@ -14,8 +14,8 @@ Window::~Window() = default;
 void Window::bind(Form& form)
 {
     const design::Design& d = static_cast<const DesktopRuntime&>(rt_).design();
-    binding_.emplace(form, d, [this](Control& c, const design::Control& design) {
-        auto& e = *entries_.emplace_back(new Entry{c, design, nullptr, nullptr});
+    binding_.emplace(form, d, [this, &d](Control& c, const design::Control& design) {
+        auto& e = *entries_.emplace_back(new Entry{c, design, nullptr, nullptr, access::Node(c.form(), d, design)});
         e.input = input_of(e, *this);
         if (design::takes_focus(design.kind))
             tab_order_.push_back(&e);
@@ -130,6 +130,17 @@ Window::Entry* Window::next_option(const Entry& e, bool back) const
         return nullptr;
     const std::size_t n = group.size(), i = std::size_t(at - group.begin());
     return group[(i + (back ? n - 1 : 1)) % n];
+}
+
+void Window::described()
+{
+    for (const auto& e : entries_) {
+        if (e->control.kind() != Kind::label || !e->peer)
+            continue;
+        std::string now = e->access.description();
+        if (now != e->described)
+            static_cast<LabelPeer*>(e->peer)->describe(e->described = std::move(now));
+    }
 }
 
 void Window::pressed(Entry& e)

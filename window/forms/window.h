@@ -6,6 +6,7 @@
 // box closes.
 #pragma once
 
+#include "accessible.h"
 #include "backend.h"
 #include "binding.h"
 #include "design.h"
@@ -58,6 +59,9 @@ public:
     void double_clicked() { after_double_ = true; }
     // A key on the control of `e`, which has the focus.
     bool key(Entry& e, Key key, bool repeat);
+    // A control was shown or hidden: each label tells again what it
+    // describes where that changed.
+    void described();
 
 private:
     bool can_focus(const Entry& e) const;
@@ -83,6 +87,8 @@ struct Window::Entry {
     const design::Control& design;
     ControlPeer* peer = nullptr;  // owned by the binding; null for a timer
     std::unique_ptr<Input> input;
+    access::Node access;
+    std::string described = {};  // the description last told to a label's peer
 };
 
 }  // namespace forms

@@ -117,6 +117,8 @@ class Peer<Kind::label> : public ElementPeer<LabelPeer> {
 public:
     using ElementPeer::ElementPeer;
     void caption(const std::string& text) override { words = text; }
+    // No assistive tool reads a window in memory.
+    void describe(const std::string&) override {}
     void paint(Canvas& c) const override
     {
         const Rect r = place();

@@ -3,6 +3,7 @@
 // middle tells it at once.
 #include "runtime.h"
 
+#include "accessible.h"
 #include "art.h"
 #include "caption_label.h"
 #include "key_feed.h"
@@ -25,6 +26,7 @@ QString qstr(const std::string& s) { return QString::fromStdString(s); }
 template <class W>
 W* dressed(W* w, const Made& m, QPalette::ColorRole back, QPalette::ColorRole fore)
 {
+    tell(*w, m);
     const design::Rect r = design::place(m.design);
     w->setObjectName(qstr(m.name));
     w->setGeometry(r.x, r.y, r.width, r.height);
@@ -126,6 +128,7 @@ public:
         widget_->setAutoFillBackground(true);
     }
     void caption(const std::string& text) override { widget_->set_caption(qstr(text)); }
+    void describe(const std::string&) override { told_again(*widget_, QAccessible::DescriptionChanged); }
 };
 
 StretchImage* stretch_image(const Made& m, Surface& s)
@@ -139,6 +142,7 @@ StretchImage* stretch_image(const Made& m, Surface& s)
             return QImage(reinterpret_cast<const uchar*>(r.pixels.data()), r.width, r.height, QImage::Format_ARGB32);
         },
         border, &s);
+    tell(*w, m);
     const design::Rect r = design::place(m.design);
     w->setObjectName(qstr(m.name));
     w->setGeometry(r.x, r.y, r.width, r.height);

@@ -1,5 +1,6 @@
 #include "runtime.h"
 
+#include "accessible.h"
 #include "look.h"
 #include "message_box.h"
 #include "timer_clock.h"
@@ -7,7 +8,11 @@
 
 namespace forms::qt {
 
-Runtime::Runtime(const design::Design& design) : PeersOn(design) { install_look(design); }
+Runtime::Runtime(const design::Design& design) : PeersOn(design)
+{
+    install_look(design);
+    install_accessibility();
+}
 
 // The peers, which the middle's window owns, go before their widgets.
 Runtime::~Runtime() = default;
@@ -21,6 +26,7 @@ QWidget& Runtime::open(Form& form)
 void Runtime::frame(const design::Design& d, Window& window)
 {
     surface_ = std::make_unique<Surface>(d.frame, window, [this] { end(); });
+    tell_frame(*surface_, d);
 }
 
 

@@ -27,6 +27,12 @@ struct Made {
     std::vector<std::uint8_t> focus_rgba;  // the frame's pixels there, 4 bytes each, top row first
     const char* art = nullptr;  // an image of the design's art, by its name (art_name.h)
     int caption = -1;           // the label that names it, made before it
+    // What an assistive tool reads (accessible.h): the ARIA role where the
+    // element's own is not it, the name where no label gives it, and
+    // whether the element is out of the tree or one of the option group.
+    std::string role, label;
+    int most = 0;  // a count the element tells (describe()), at most this
+    bool unread = false, grouped = false;
 };
 
 // In front of every element made before it.
@@ -35,6 +41,8 @@ void text(int id, const std::string& text);
 void shown(int id, bool on);
 void enabled(int id, bool on);
 void checked(int id, bool on);
+// What an assistive tool reads beside the element's words.
+void described(int id, const std::string& text);
 bool focused(int id);
 void focus(int id);
 // A text box's whole text selected.
@@ -43,10 +51,14 @@ void select(int id);
 void picture(int id, const std::uint8_t* rgba, int width, int height);
 
 // The window's frame around #Form1, with its title; `crosshair`: the
-// pointer over the window's own surface.
-void frame(const std::string& caption, bool crosshair);
+// pointer over the window's own surface; `name`: the window's for an
+// assistive tool.
+void frame(const std::string& caption, bool crosshair, const std::string& name);
 // Opens the window.
 void show();
+// The order an assistive tool reads the elements in; an option stands
+// for its group.
+void read_in(const std::vector<int>& ids);
 
 // Milliseconds on the page's steady clock.
 double now();

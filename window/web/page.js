@@ -27,11 +27,14 @@ var Page = {
 
   // kind: as the program numbers them (see page.h); the element comes
   // whole, with its style, words and state, into #Form1.  flags: 1
-  // enabled, 2 shown, 4 checked, 8 editable, 16 it takes the focus; art:
-  // the name of its picture; caption: the element of the label that names
-  // it, or -1; focus: where it shows the focus, x, y, width and height
-  // inside it.  The focus, the tab order and the keys are the program's.
-  make: function (id, kind, name, left, top, width, height, css, text, flags, art, caption, focus) {
+  // enabled, 2 shown, 4 checked, 8 editable, 16 it takes the focus, 32
+  // out of the tools' tree, 64 one of the option group; art: the name of
+  // its picture; caption: the element of the label that names it, or -1;
+  // focus: where it shows the focus, x, y, width and height inside it;
+  // role and label: what an assistive tool reads, where the element's own
+  // role or words are not it; most: the most a meter counts.  The focus,
+  // the tab order and the keys are the program's.
+  make: function (id, kind, name, left, top, width, height, css, text, flags, art, caption, focus, role, label, most) {
     var tag = ['button', 'div', 'input', 'div', 'div', 'div', 'div'][kind];
     var el = document.createElement(tag);
     el.className = ['button', 'option', 'text', 'picture', 'label', 'image', 'line'][kind];
@@ -45,12 +48,20 @@ var Page = {
     if (el.focusable) el.tabIndex = 0;
     if (focus[2] > 0) el.appendChild(Page.focusFrame(left, top, focus));
     if (caption >= 0) el.setAttribute('aria-labelledby', 'control-' + caption);
+    if (role) el.setAttribute('role', role);
+    if (label) el.setAttribute('aria-label', label);
+    if (role === 'meter') {
+      el.setAttribute('aria-valuemin', 0);
+      el.setAttribute('aria-valuemax', most);
+      el.setAttribute('aria-valuenow', most);
+    }
+    if (flags & 32) el.setAttribute('aria-hidden', 'true');
+    if (flags & 64) Page.group(el);
     if (kind === 0) {
       el.type = 'button';
       el.caption = el.appendChild(document.createTextNode(''));
     }
     if (kind === 1) {
-      el.setAttribute('role', 'radio');
       el.setAttribute('aria-checked', flags & 4 ? 'true' : 'false');
       var mark = document.createElement('span');
       mark.className = 'mark';
@@ -64,9 +75,6 @@ var Page = {
       el.addEventListener('input', function () { Page.typed(id, el.value); });
     }
     if (kind === 3) {
-      // A box the player clicks, named as the design names it.
-      el.setAttribute('role', 'button');
-      el.setAttribute('aria-label', name);
       var canvas = document.createElement('canvas');
       canvas.width = canvas.height = 0;
       el.appendChild(canvas);
@@ -123,15 +131,49 @@ var Page = {
     if (on && el.unseen !== undefined && !Page.form.hidden) Page.draw(el);
   },
 
-  // A disabled control takes no input and no focus.
+  // The radio group around the option buttons, which stand in the window
+  // where the design puts them: it owns them for the tools alone.
+  group: function (el) {
+    var group = document.getElementById('options');
+    if (!group) {
+      group = document.createElement('div');
+      group.setAttribute('role', 'radiogroup');
+      group.id = 'options';
+      Page.form.appendChild(group);
+    }
+    group.setAttribute('aria-owns', ((group.getAttribute('aria-owns') || '') + ' ' + el.id).trim());
+  },
+
+  // The window's elements as the tools read them, in the program's order:
+  // owned in it by the window, the options by their group.
+  readIn: function (ids) {
+    var owned = [], group = document.getElementById('options');
+    ids.forEach(function (id) {
+      var el = Page.elements[id];
+      var one = group && group.getAttribute('aria-owns').split(' ').indexOf(el.id) >= 0 ? group : el;
+      if (owned.indexOf(one) < 0) owned.push(one);
+    });
+    Page.form.setAttribute('aria-owns', owned.map(function (el) { return el.id; }).join(' '));
+  },
+
+  // A disabled control takes no input and no focus, and tells the tools.
   enabled: function (id, on) {
     var el = Page.elements[id];
     if ('disabled' in el) el.disabled = !on;
-    else if (el.focusable) el.tabIndex = on ? 0 : -1;
+    else {
+      if (el.focusable) el.tabIndex = on ? 0 : -1;
+      if (on) el.removeAttribute('aria-disabled');
+      else el.setAttribute('aria-disabled', 'true');
+    }
     el.classList.toggle('disabled', !on);
   },
 
   checked: function (id, on) { Page.elements[id].setAttribute('aria-checked', on ? 'true' : 'false'); },
+  // A meter's count, which the program tells as words.
+  described: function (id, text) {
+    Page.elements[id].setAttribute('aria-valuenow', +text);
+    Page.elements[id].setAttribute('aria-valuetext', text);
+  },
 
   // The picture at its own size, one picture pixel to one design pixel,
   // from the box's top-left corner; the box clips it.  A hidden box, or any
@@ -241,8 +283,10 @@ var Page = {
     document.documentElement.dataset.state = 'running';
   },
 
-  frame: function (caption, crosshair) {
+  frame: function (caption, crosshair, name) {
     document.querySelector('#title h1').textContent = caption;
+    Page.form.setAttribute('role', 'group');
+    Page.form.setAttribute('aria-label', name);
     Page.form.style.cursor = crosshair ? 'crosshair' : 'default';
     document.title = caption.trim();
   },

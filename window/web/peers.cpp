@@ -29,11 +29,40 @@ std::vector<std::uint8_t> focus_pixels(const design::Rect& frame)
     return rgba;
 }
 
+// The table's roles as the page's elements take them (accessible.h): a
+// command button and a text box are the page's own elements, an option a
+// radio of the group, a cell a picture the mouse clicks, named by its
+// place; what is out of the tree is hidden from the tools.
+void read_as(const access::Node& n, page::Made& made)
+{
+    switch (n.role()) {
+    case access::Role::radio_button:
+        made.role = "radio";
+        made.grouped = true;
+        break;
+    case access::Role::image:
+        made.role = "img";
+        made.label = n.name();
+        break;
+    // A label that tells a count, the lives left, reads as a meter of it.
+    case access::Role::static_text:
+        if (n.most()) {
+            made.role = "meter";
+            made.label = n.name();
+            made.most = n.most();
+        }
+        break;
+    case access::Role::none: made.unread = true; break;
+    default: break;
+    }
+}
+
 // The element where the design puts it, in its font and colours, showing
 // `made`, taking the focus and showing it as the middle says; numbered by
 // the surface.
 int make(Surface& s, const Made& m, Element kind, page::Made made)
 {
+    read_as(m.access, made);
     const design::Rect r = design::place(m.design);
     const int id = s.add(m.design, m.input);
     made.focusable = design::takes_focus(m.design.kind);
@@ -146,6 +175,7 @@ class LabelPeer : public ElementPeer<forms::LabelPeer> {
 public:
     using ElementPeer::ElementPeer;
     void caption(const std::string& text) override { words(text); }
+    void describe(const std::string& text) override { page::described(id_, text); }
 };
 
 class ImagePeer : public ElementPeer<forms::ImagePeer> {
@@ -166,19 +196,21 @@ std::unique_ptr<forms::ButtonPeer> Runtime::peer(CommandButton& c, const Made& m
     return std::make_unique<ButtonPeer>(make(surface_, m, Element::button, made), made);
 }
 
+// `caption`: the element of the label that names it, made before it.
 std::unique_ptr<forms::OptionPeer> Runtime::peer(OptionButton& c, const Made& m)
 {
     page::Made made = dressed(c, design(), m.design, c.caption());
     made.checked = c.value();
+    made.caption = surface_.id_of(access::label_of(design(), m.design));
     return std::make_unique<OptionPeer>(make(surface_, m, Element::option, made), made);
 }
 
-// `caption`: the element of the label that names it, made before it.
+// `caption`, here too.
 std::unique_ptr<forms::TextPeer> Runtime::peer(TextBox& c, const Made& m)
 {
     page::Made made = dressed(c, design(), m.design, c.text());
     made.editable = !m.design.locked;
-    made.caption = surface_.id_of(design::caption_of(design(), m.design));
+    made.caption = surface_.id_of(access::label_of(design(), m.design));
     return std::make_unique<TextPeer>(make(surface_, m, Element::text, made), made);
 }
 

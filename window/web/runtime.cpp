@@ -20,7 +20,7 @@ Runtime* Runtime::current() { return the_runtime; }
 
 void Runtime::frame(const design::Design& d, Window&)
 {
-    page::frame(d.frame.caption, d.frame.pointer == design::Pointer::crosshair);
+    page::frame(d.frame.caption, d.frame.pointer == design::Pointer::crosshair, access::frame_name(d));
 }
 
 std::unique_ptr<Clock> Runtime::clock(std::function<void()> woken)
@@ -28,7 +28,16 @@ std::unique_ptr<Clock> Runtime::clock(std::function<void()> woken)
     return std::make_unique<TimerClock>(surface_, std::move(woken));
 }
 
-void Runtime::show() { page::show(); }
+// The elements stand in the page in the making order, the surface's
+// first; a tool reads them in the table's order.
+void Runtime::show()
+{
+    std::vector<int> order;
+    for (const design::Control* c : access::reading_order(design()))
+        order.push_back(surface_.id_of(c));
+    page::read_in(order);
+    page::show();
+}
 
 int Runtime::show_box(const BoxRequest& box) { return page::box(box); }
 

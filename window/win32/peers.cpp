@@ -122,9 +122,12 @@ private:
 template <>
 class Peer<Kind::picture_box> : public WindowPeer<forms::PictureBoxPeer>, public PictureBoxView {
 public:
+    // It has no text of its own: its window text is the name a tool reads
+    // (accessible.h), which it never draws.
     Peer(const Made& m, Surface& s) : WindowPeer(m, s)
     {
         make(picture_box_class(wide(design::class_name(s.design(), "Picture"))), WS_TABSTOP);
+        set_text(m.access.name());
     }
     void paint(HDC dc) override
     {
@@ -180,6 +183,9 @@ public:
         caption_ = wide(text);
         surface_.repaint(place());
     }
+    // Drawn on the window, a label has no window of its own for a tool to
+    // read.
+    void describe(const std::string&) override {}
     void paint(HDC dc) override
     {
         Look& look = surface_.look();
