@@ -4,7 +4,7 @@ if(NOT EMSCRIPTEN)
   message(FATAL_ERROR "The web is built with emscripten: emcmake cmake (make web)")
 endif()
 set(PLATFORM_BACKEND web)
-set(PLATFORM_PICTURE_FILES picture_file_posix.cpp ${PROJECT_SOURCE_DIR}/window/web/picture_folder.cpp)
+set(PLATFORM_PICTURE_FILES picture_file_posix.cpp picture_folder_web.cpp)
 set(PLATFORM_DEFINITIONS "")
 # The page's art is the browser's to decode; the null backend's tests, which
 # run on node, have node's zlib inflate it (emscripten's would be a download).

@@ -83,7 +83,7 @@ public:
         rt_.on_box = [this, act](const forms::BoxRequest& r) {
             const bool ask = r.buttons == forms::Buttons::yes_no;
             const Box seen{r.title, r.prompt, ask ? std::vector<std::string>{"Yes", "No"} : std::vector<std::string>{"OK"},
-                           r.fault, surface().shown, true};
+                           r.fault, rt_.shown(), true};
             switch (act(seen)) {
             case Key::escape: return r.escape;
             case Key::y: return ask ? forms::answer_yes : r.enter;
@@ -126,7 +126,7 @@ public:
     {
         return surface().settings().pointer == forms::design::Pointer::crosshair ? Pointer::crosshair : Pointer::arrow;
     }
-    bool any_window_shown() override { return surface().shown; }
+    bool any_window_shown() override { return rt_.shown(); }
     Shot shoot() override
     {
         const forms::null::Canvas c = surface().paint(scale_);
@@ -145,7 +145,7 @@ public:
         const std::uint32_t c = forms::classic::rgb(0x80000000u | unsigned(index));
         return {int(c >> 16), int(c >> 8 & 0xFF), int(c & 0xFF)};
     }
-    void close() override { rt_.close(); }
+    void close() override { surface().close(); }
 
 private:
     forms::null::Surface& surface() { return rt_.surface(); }

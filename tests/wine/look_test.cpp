@@ -8,20 +8,6 @@
 #include <cstring>
 
 using forms::win32::face_for;
-using forms::win32::font_height;
-
-// CreateFont's height: the exact point size at the dpi, rounded, never
-// cut short (MulDiv on whole points would make 8.25 pt at 120 dpi 13).
-TEST(Win32Look, FontHeightIsThePointSizeAtTheDpi)
-{
-    struct Case {
-        double points;
-        int dpi, height;
-    };
-    for (const Case& c : {Case{8.25, 96, -11}, Case{9, 96, -12}, Case{9.75, 96, -13}, Case{8.25, 120, -14},
-                          Case{9.75, 120, -16}, Case{8.25, 144, -17}, Case{9.75, 192, -26}})
-        EXPECT_EQ(font_height(c.points, c.dpi), c.height) << c.points << " pt at " << c.dpi;
-}
 
 TEST(Win32Look, ColoursAreRgbOrTheDesktopsByIndex)
 {

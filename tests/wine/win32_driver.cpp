@@ -2,7 +2,7 @@
 
 #include "decoded.h"
 #include "win32/bitmap.h"
-#include "win32/text.h"
+#include "utf16.h"
 #include "window_fixture.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@
 namespace conformance {
 namespace {
 
-using forms::win32::utf8;
+using forms::utf8;
 
 void send_key(WORD vk, DWORD flags)
 {

@@ -56,12 +56,6 @@ public:
     // The window once opened, else null.
     Window* window() { return window_ ? &*window_ : nullptr; }
 
-protected:
-    // The window's peers and clocks freed, the form detached: for the
-    // destructor of a backend whose peers or clocks need its own members
-    // as they go, before those members go.
-    void unbind() { window_.reset(); }
-
 private:
     int box(const std::string& prompt, Buttons buttons, bool fault);
 

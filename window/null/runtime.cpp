@@ -4,8 +4,12 @@
 
 namespace forms::null {
 
-void Runtime::frame(const design::Design& d, Window&) { surface_.frame(d); }
-
+std::unique_ptr<Framed> Runtime::frame(const design::Design& d, Window& window)
+{
+    auto surface = std::make_unique<Surface>(d, window);
+    surface_ = surface.get();
+    return surface;
+}
 
 std::unique_ptr<Clock> Runtime::clock(std::function<void()> woken)
 {

@@ -9,6 +9,7 @@
 #include "timer_clock.h"
 
 #include <functional>
+#include <memory>
 
 namespace forms::null {
 
@@ -16,30 +17,29 @@ namespace forms::null {
 template <Kind>
 class Peer;
 
-class Runtime : public PeersOn<DesktopRuntime, Peer, Surface> {
+class Runtime : public DesktopRuntime {
 public:
-    explicit Runtime(const design::Design& design) : PeersOn(design) {}
-    // The clocks go before the time they count on.
-    ~Runtime() override { unbind(); }
+    explicit Runtime(const design::Design& design) : DesktopRuntime(design) {}
 
-    Surface& surface() { return surface_; }
-    Time& time() { return time_; }
+    // The window once opened.
+    Surface& surface() { return *surface_; }
+    bool shown() const { return surface_ && surface_->shown; }
+    Time& time() { return *time_; }
     // Answers the next box as it opens, once; without it, a box answers
     // as to Enter.
     std::function<int(const BoxRequest&)> on_box;
-    // The close box.
-    [[noreturn]] void close() { end(); }
 
 private:
-    Surface& surface_of() override { return surface_; }
-    void frame(const design::Design& d, Window& window) override;
+    std::unique_ptr<Framed> frame(const design::Design& d, Window& window) override;
+    std::unique_ptr<ControlPeer> peer(const Made& m) override;
     std::unique_ptr<Clock> clock(std::function<void()> woken) override;
-    void show() override { surface_.shown = true; }
+    void show() override { surface_->shown = true; }
     int loop() override { return 0; }
     int show_box(const BoxRequest& box) override;
 
-    Surface surface_;
-    Time time_;
+    Surface* surface_ = nullptr;  // the middle's, from frame() on
+    // Shared with the clocks, which go after the runtime's members.
+    std::shared_ptr<Time> time_ = std::make_shared<Time>();
 };
 
 }  // namespace forms::null

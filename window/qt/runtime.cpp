@@ -4,13 +4,9 @@
 #include "message_box.h"
 #include "timer_clock.h"
 
-
 namespace forms::qt {
 
-Runtime::Runtime(const design::Design& design) : PeersOn(design) { install_look(design); }
-
-// The peers, which the middle's window owns, go before their widgets.
-Runtime::~Runtime() = default;
+Runtime::Runtime(const design::Design& design) : DesktopRuntime(design) { install_look(design); }
 
 QWidget& Runtime::open(Form& form)
 {
@@ -18,17 +14,18 @@ QWidget& Runtime::open(Form& form)
     return *surface_;
 }
 
-void Runtime::frame(const design::Design& d, Window& window)
+std::unique_ptr<Framed> Runtime::frame(const design::Design& d, Window& window)
 {
-    surface_ = std::make_unique<Surface>(d.frame, window, [this] { end(); });
+    auto surface = std::make_unique<Surface>(d.frame, window);
+    surface_ = surface.get();
+    return surface;
 }
-
 
 std::unique_ptr<Clock> Runtime::clock(std::function<void()> woken)
 {
     return std::make_unique<TimerClock>(std::move(woken));
 }
 
-int Runtime::show_box(const BoxRequest& box) { return message_box(surface_.get(), box); }
+int Runtime::show_box(const BoxRequest& box) { return message_box(surface_, box); }
 
 }  // namespace forms::qt

@@ -4,11 +4,11 @@
 
 // The bridges into page.js.
 EM_JS(void, js_make,
-      (int id, int kind, const char* name, int left, int top, int width, int height, const char* css, const char* text,
-       int flags, const char* art, int caption),
+      (int id, int kind, const char* name, int left, int top, int width, int height, const char* css, int flags,
+       const char* art, int caption),
       {
-          Page.make(id, kind, UTF8ToString(name), left, top, width, height, UTF8ToString(css),
-                    UTF8ToString(text), flags, art ? UTF8ToString(art) : "", caption);
+          Page.make(id, kind, UTF8ToString(name), left, top, width, height, UTF8ToString(css), flags,
+                    art ? UTF8ToString(art) : "", caption);
       });
 EM_JS(void, js_text, (int id, const char* text), { Page.text(id, UTF8ToString(text)); });
 EM_JS(void, js_shown, (int id, int on), { Page.shown(id, !!on); });
@@ -36,10 +36,8 @@ namespace forms::web::page {
 void make(int id, Element kind, const std::string& name, int left, int top, int width, int height, const Made& made)
 {
     // The flags as page.js reads them.
-    const int flags = made.enabled | made.shown << 1 | made.checked << 2 | made.editable << 3 | made.focusable << 4 |
-                      made.space_clicks << 5 | made.enter_clicks << 6;
-    js_make(id, int(kind), name.c_str(), left, top, width, height, made.css.c_str(), made.text.c_str(), flags,
-            made.art, made.caption);
+    const int flags = made.editable | made.focusable << 1 | made.space_clicks << 2 | made.enter_clicks << 3;
+    js_make(id, int(kind), name.c_str(), left, top, width, height, made.css.c_str(), flags, made.art, made.caption);
 }
 void text(int id, const std::string& text) { js_text(id, text.c_str()); }
 void shown(int id, bool on) { js_shown(id, on); }

@@ -25,12 +25,11 @@ var Page = {
   },
 
   // kind: as the program numbers them (see page.h); the element comes
-  // whole, with its style, words and state, into #Form1.  flags: 1
-  // enabled, 2 shown, 4 checked, 8 editable, 16 it takes the focus, 32
-  // Space clicks it, 64 Enter does; art: the name of its picture;
-  // caption: the element of the label that names it, or -1.  The focus
-  // and the tab order are the program's.
-  make: function (id, kind, name, left, top, width, height, css, text, flags, art, caption) {
+  // whole, with its style, shown and enabled, into #Form1.  flags: 1
+  // editable, 2 it takes the focus, 4 Space clicks it, 8 Enter does; art:
+  // the name of its picture; caption: the element of the label that names
+  // it, or -1.  The focus and the tab order are the program's.
+  make: function (id, kind, name, left, top, width, height, css, flags, art, caption) {
     var tag = ['button', 'div', 'input', 'div', 'div', 'div', 'div'][kind];
     var el = document.createElement(tag);
     el.className = ['button', 'option', 'text', 'picture', 'label', 'image', 'line'][kind];
@@ -40,14 +39,14 @@ var Page = {
     el.style.cssText = 'left:' + Page.edge(left) + ';top:' + Page.edge(top) + ';width:' + Page.span(left, width) +
       ';height:' + Page.span(top, height) + ';' + css;
     el.place = [left, top];
-    el.focusable = !!(flags & 16);
+    el.focusable = !!(flags & 2);
     if (el.focusable) el.tabIndex = 0;
-    el.keys = (flags & 32 ? [' '] : []).concat(flags & 64 ? ['Enter'] : []);
+    el.keys = (flags & 4 ? [' '] : []).concat(flags & 8 ? ['Enter'] : []);
     if (caption >= 0) el.setAttribute('aria-labelledby', 'control-' + caption);
     if (kind === 0) el.type = 'button';
     if (kind === 1) {
       el.setAttribute('role', 'radio');
-      el.setAttribute('aria-checked', flags & 4 ? 'true' : 'false');
+      el.setAttribute('aria-checked', 'false');
       var mark = document.createElement('span');
       mark.className = 'mark';
       mark.style.cssText = 'top:' + Page.span(top, 2) + ';width:' + Page.span(left, 12) + ';height:' + Page.span(top + 2, 12);
@@ -55,7 +54,7 @@ var Page = {
       el.appendChild(document.createElement('span'));
     }
     if (kind === 2) {
-      el.readOnly = !(flags & 8);
+      el.readOnly = !(flags & 1);
       el.spellcheck = false;
       el.addEventListener('input', function () { Page.typed(id, el.value); });
     }
@@ -70,9 +69,6 @@ var Page = {
     // The built-in art in its rendition for the screen (layout.js).
     if (kind === 5 && art) el.style.backgroundImage = 'var(--' + art + ')';
     Page.elements[id] = el;
-    if (text || kind === 0) Page.text(id, text);
-    if (!(flags & 1)) Page.enabled(id, false);
-    el.hidden = !(flags & 2);
     Page.form.appendChild(el);
   },
 
@@ -153,7 +149,7 @@ var Page = {
 
   text: function (id, text) {
     var el = Page.elements[id];
-    if (el.tagName === 'INPUT') { if (el.value !== text) el.value = text; }
+    if (el.tagName === 'INPUT') el.value = text;
     else if (el.classList.contains('option')) el.lastChild.textContent = text;
     else el.textContent = text;
     if (el.tagName === 'BUTTON') el.setAttribute('aria-label', text);
