@@ -33,7 +33,7 @@ namespace forms {
 
 // The backend's clock on the user-interface thread: it tells the time and
 // wakes the timer at a deadline, the most precise it can; the timer's rule
-// (timer_peer.h) is the middle's.  Single-threaded and asynchronous: a
+// (timer_rule.h) is the middle's.  Single-threaded and asynchronous: a
 // wake-up is a call from the event loop, never from inside wake_at() or
 // cancel().
 class Clock {

@@ -10,7 +10,7 @@
 #include "forms.h"
 #include "generator.h"
 #include "picture_loads.h"
-#include "timer_peer.h"
+#include "timer_rule.h"
 #include "window.h"
 
 #include <functional>
@@ -49,7 +49,7 @@ public:
     using Hint = std::function<std::string(const std::string& file)>;
     void hint_pictures(Hint hint) { hint_ = std::move(hint); }
 
-    // The timers, whose ticks a box holds back (timer_peer.h).
+    // The timers, whose ticks a box holds back (timer_rule.h).
     Timers& timers() { return timers_; }
 
     const design::Design& design() const { return design_; }

@@ -176,7 +176,7 @@ public:
 };
 
 // While enabled, the run time calls tick() every interval() milliseconds
-// (timer_peer.h); a new interval applies from then on.
+// (timer_rule.h); a new interval applies from then on.
 class Timer : public Control {
 public:
     using Control::Control;

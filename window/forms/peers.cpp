@@ -3,7 +3,7 @@
 #include "clicks.h"
 #include "decoded.h"
 #include "desktop_runtime.h"
-#include "timer_peer.h"
+#include "timer_rule.h"
 
 #include <stdexcept>
 #include <string>
