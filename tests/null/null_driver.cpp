@@ -110,6 +110,13 @@ public:
         return e ? e->name : "the surface";
     }
     std::string focus() override { return surface().focus ? surface().focus->name : "nothing"; }
+    Words words(const std::string& name, int index) override
+    {
+        const Element& e = named(name, index);
+        const forms::design::Rect r = e.place();
+        return {forms::null::Canvas::letters_width(e.words, e.design.font), forms::design::font_pixels(e.design.font),
+                r.width, r.height};
+    }
 
     Frame frame() override
     {

@@ -21,28 +21,25 @@ TEST(Win32Look, ColoursAreRgbOrTheDesktopsByIndex)
 struct Caption {
     const char* control;
     int index;
-    const char* text;
     const char* face;
     int height, weight, charset;
 };
 
-// Each control in the design's font, as the desktop made it, holds its
-// caption whole.
+// Each control in the design's font, as the desktop made it (that it
+// holds its caption whole is the suite's).
 using conformance::Backend;
 
-TEST_F(Backend, CaptionsShowWholeInTheirFontsOnWindows)
+TEST_F(Backend, FontsAreTheDesignsOnWindows)
 {
     auto& win32 = static_cast<conformance::Win32Driver&>(*driver);
     auto child = [&win32](const char* name) { return win32.child(name); };
-    HWND window = win32.window();
-    HDC dc = GetDC(window);
     for (const Caption& c : {
-             Caption{"go", -1, "Go!", "Comic Sans MS", -13, 400, 0},
-             Caption{"Command3", -1, "Reset", "Comic Sans MS", -13, 400, 0},
-             Caption{"Command1", -1, "Help", "Comic Sans MS", -11, 400, 0},
-             Caption{"Command2", -1, "exit", "Comic Sans MS", -11, 400, 0},
-             Caption{"txt_score", -1, "400000", "MS Sans Serif", -11, 400, 0},
-             Caption{"beginer", -1, "", "MS Sans Serif", -11, 400, 0},
+             Caption{"go", -1, "Comic Sans MS", -13, 400, 0},
+             Caption{"Command3", -1, "Comic Sans MS", -13, 400, 0},
+             Caption{"Command1", -1, "Comic Sans MS", -11, 400, 0},
+             Caption{"Command2", -1, "Comic Sans MS", -11, 400, 0},
+             Caption{"txt_score", -1, "MS Sans Serif", -11, 400, 0},
+             Caption{"beginer", -1, "MS Sans Serif", -11, 400, 0},
          }) {
         SCOPED_TRACE(c.control);
         auto font = reinterpret_cast<HFONT>(SendMessageW(child(c.control), WM_GETFONT, 0, 0));
@@ -52,18 +49,7 @@ TEST_F(Backend, CaptionsShowWholeInTheirFontsOnWindows)
         EXPECT_EQ(asked.lfWeight, c.weight);
         EXPECT_EQ(asked.lfCharSet, c.charset);
         EXPECT_EQ(std::wstring(asked.lfFaceName), face_for(c.face, forms::design::stand_in(forms::design::form1(), c.face)));
-
-        HGDIOBJ old = SelectObject(dc, font);
-        SIZE size;
-        const std::wstring text(c.text, c.text + std::strlen(c.text));
-        GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
-        SelectObject(dc, old);
-        RECT room;
-        GetClientRect(child(c.control), &room);
-        EXPECT_LE(size.cx, room.right - 6);
-        EXPECT_LE(size.cy, room.bottom);
     }
-    ReleaseDC(window, dc);
 }
 
 // The faces the desktop lacks have stand-ins; those it has are asked for
