@@ -111,8 +111,10 @@ win32-tree:
 	cmake -S . -B $(WIN32_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
 	cmake --build $(WIN32_BUILD) -j $(JOBS)
 
+# Every build tree: the game's, the sanitizers', the cross builds', the
+# fuzzing's and the release's.
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(WIN32_BUILD) $(WEB_BUILD) build-release
 
 # The game in a web page: build-web/site/, a static folder; run-web serves
 # it on this machine.  Emscripten's compiler runs on Debian's node.

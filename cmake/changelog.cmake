@@ -64,27 +64,9 @@ endfunction()
 # "Thu, 24 Dec 2026 00:00:00 +0000" for "2026-12-24", as a Debian
 # changelog dates its versions.
 function(rfc2822_date date out)
-  string(REGEX MATCH "^([0-9]+)-0*([0-9]+)-0*([0-9]+)$" _ "${date}")
-  set(y ${CMAKE_MATCH_1})
-  set(m ${CMAKE_MATCH_2})
-  set(d ${CMAKE_MATCH_3})
-  # Sakamoto's rule for the day of the week, 0 for Sunday.
-  set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
-  if(m LESS 3)
-    math(EXPR y "${y} - 1")
-  endif()
-  math(EXPR index "${m} - 1")
-  list(GET offsets ${index} offset)
-  math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${d}) % 7")
-  set(days Sun Mon Tue Wed Thu Fri Sat)
-  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-  list(GET days ${weekday} day)
-  list(GET months ${index} month)
-  string(REGEX MATCH "^[0-9]+" year "${date}")
-  if(d LESS 10)
-    set(d 0${d})
-  endif()
-  set(${out} "${day}, ${d} ${month} ${year} 00:00:00 +0000" PARENT_SCOPE)
+  execute_process(COMMAND date -u -R -d "${date}" OUTPUT_VARIABLE rfc2822 OUTPUT_STRIP_TRAILING_WHITESPACE
+                  COMMAND_ERROR_IS_FATAL ANY)
+  set(${out} "${rfc2822}" PARENT_SCOPE)
 endfunction()
 
 # The Debian changelog of `package`, signed by `maintainer` ("Name <address>").

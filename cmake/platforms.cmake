@@ -1,11 +1,10 @@
 # The platform a tree is built for, told by its toolchain: the cross
 # compiler (cmake/mingw-i686.cmake) Windows, emscripten the web, else
-# Linux.  Each platform has one file, cmake/platform/NAME.cmake, that
-# defines every variable of the list below; the tree is not configured
-# where one is missing.
+# Linux.  Each platform has one file, cmake/platform/NAME.cmake: its
+# backend (window/NAME/) with its tests, and what it makes; it defines
+# every variable of the list below, which the layer's libraries are built
+# with, and the tree is not configured where one is missing.
 set(platform_needs
-  # The backend the game is built on: window/NAME/, cmake/backend/NAME.cmake.
-  PLATFORM_BACKEND
   # The pictures' file part (picture_file.h) in the platform's own terms,
   # the sources in window/pictures/ that the cell pictures are built with.
   PLATFORM_PICTURE_FILES
@@ -13,9 +12,7 @@ set(platform_needs
   PLATFORM_DEFINITIONS
   # How its test programs run: "native", "wine" (from the Linux tree) or
   # "node".
-  PLATFORM_TESTS_RUN
-  # The file that makes the program, its release and its tests.
-  PLATFORM_PRODUCT)
+  PLATFORM_TESTS_RUN)
 
 if(EMSCRIPTEN)
   set(MRWUZZET_PLATFORM web)

@@ -1,10 +1,22 @@
-# The web: the page's backend, POSIX files in the browser's file system,
-# the folder named by the site's address.
-if(NOT EMSCRIPTEN)
-  message(FATAL_ERROR "The web is built with emscripten: emcmake cmake (make web)")
-endif()
-set(PLATFORM_BACKEND web)
-set(PLATFORM_PICTURE_FILES picture_file_posix.cpp ${PROJECT_SOURCE_DIR}/window/web/picture_folder.cpp)
+# The web: the page's backend (window/web/) on POSIX files in the
+# browser's file system, the folder named by the site's address; the
+# program with its site (data/web/), and the page's benchmarks.  The
+# Linux tree plays them in headless Chromium (tests/web/).
+set(PLATFORM_PICTURE_FILES picture_file_posix.cpp picture_folder_web.cpp)
 set(PLATFORM_DEFINITIONS "")
 set(PLATFORM_TESTS_RUN node)
-set(PLATFORM_PRODUCT ${CMAKE_CURRENT_LIST_DIR}/../product/web.cmake)
+
+add_subdirectory(window/web)
+include(data/web/site.cmake)
+include(data/web/offline.cmake)
+if(BUILD_TESTING)
+  add_subdirectory(tests/web)
+endif()
+
+add_executable(mrwuzzet app/main_web.cpp)
+target_link_libraries(mrwuzzet PRIVATE game forms_web)
+web_unwinding(mrwuzzet)
+set_target_properties(mrwuzzet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/site)
+web_site(site ${PROJECT_BINARY_DIR}/site)
+web_offline(site_keeper ${PROJECT_BINARY_DIR}/site site mrwuzzet)
+add_subdirectory(bench/web)

@@ -1,9 +1,19 @@
-# Windows, cross-built: the native backend, the system's files and texts.
-if(NOT WIN32)
-  message(FATAL_ERROR "Windows is cross-built: -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake (make win32)")
-endif()
-set(PLATFORM_BACKEND win32)
-set(PLATFORM_PICTURE_FILES ${PROJECT_SOURCE_DIR}/window/win32/picture_file.cpp ${PROJECT_SOURCE_DIR}/window/win32/text.cpp)
+# Windows, cross-built (cmake/mingw-i686.cmake): the native backend
+# (window/win32/) on the system's files and texts, and the program on it
+# with its release and its benchmarks' programs.  Its tests run under Wine
+# from the Linux tree (tests/wine/).
+set(PLATFORM_PICTURE_FILES picture_file_windows.cpp utf16.cpp)
 set(PLATFORM_DEFINITIONS UNICODE _UNICODE NOMINMAX _WIN32_WINNT=0x0601)
 set(PLATFORM_TESTS_RUN wine)
-set(PLATFORM_PRODUCT ${CMAKE_CURRENT_LIST_DIR}/../product/windows.cmake)
+
+add_subdirectory(window/win32)
+add_subdirectory(app/win32)
+add_subdirectory(bench/wine)
+add_subdirectory(data/windows)
+if(BUILD_TESTING)
+  # zlib (libz-mingw-w64-dev), linked in, makes the art test's own PNG files.
+  set(ZLIB_USE_STATIC_LIBS ON)
+  find_package(ZLIB REQUIRED)
+  add_subdirectory(tests)
+  add_subdirectory(tests/wine)
+endif()

@@ -49,6 +49,13 @@ struct Shown {
     int selected = 0;  // characters of a text box's selection
 };
 
+// The words a control shows, in the font the desktop gave it, beside the
+// room the control leaves them, in pixels.
+struct Words {
+    int width = 0, height = 0;
+    int room_width = 0, room_height = 0;
+};
+
 struct Frame {
     std::string title;
     bool fixed_size = false, system_menu = false, max_box = false, min_box = false;
@@ -119,6 +126,7 @@ public:
     virtual Painted painted(const forms::Image& picture) = 0;
     // A system colour of the desktop by its index.
     virtual Rgb system_colour(int index) = 0;
+    virtual Words words(const std::string& name, int index = -1) = 0;
     // The close box.
     virtual void close() = 0;
 };

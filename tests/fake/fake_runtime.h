@@ -8,7 +8,7 @@
 
 #include "clicks.h"
 #include "forms.h"
-#include "timer_peer.h"
+#include "timer_rule.h"
 
 #include <deque>
 #include <functional>

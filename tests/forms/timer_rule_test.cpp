@@ -2,7 +2,7 @@
 // it asks for, when it runs on, when it stops, what becomes a tick.
 #include "design_form.h"
 #include "null/runtime.h"
-#include "timer_peer.h"
+#include "timer_rule.h"
 
 #include <gtest/gtest.h>
 

@@ -68,7 +68,7 @@ public:
     void on_next_box(std::function<Key(const Box&)> act) override
     {
         rt_.on_box = [this, act](const forms::BoxRequest& r) {
-            Box seen{r.title, r.prompt, {}, r.fault, surface().shown, true};
+            Box seen{r.title, r.prompt, {}, r.fault, rt_.shown(), true};
             for (const forms::BoxButton& b : forms::box_buttons(r.buttons))
                 seen.buttons.push_back(b.caption);
             const Key k = act(seen);
@@ -94,6 +94,13 @@ public:
         return e ? e->name : "the surface";
     }
     std::string focus() override { return surface().focus ? surface().focus->name : "nothing"; }
+    Words words(const std::string& name, int index) override
+    {
+        const Element& e = named(name, index);
+        const forms::design::Rect r = e.place();
+        return {forms::null::Canvas::letters_width(e.words, e.design.font), forms::design::font_pixels(e.design.font),
+                r.width, r.height};
+    }
 
     Frame frame() override
     {
@@ -110,7 +117,7 @@ public:
     {
         return surface().settings().pointer == forms::design::Pointer::crosshair ? Pointer::crosshair : Pointer::arrow;
     }
-    bool any_window_shown() override { return surface().shown; }
+    bool any_window_shown() override { return rt_.shown(); }
     Shot shoot() override
     {
         const forms::null::Canvas c = surface().paint(scale_);
@@ -129,7 +136,7 @@ public:
         const std::uint32_t c = forms::classic::rgb(0x80000000u | unsigned(index));
         return {int(c >> 16), int(c >> 8 & 0xFF), int(c & 0xFF)};
     }
-    void close() override { rt_.close(); }
+    void close() override { surface().close(); }
 
 private:
     static forms::Key forms_key(Key k)

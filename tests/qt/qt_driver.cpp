@@ -1,6 +1,7 @@
 #include "qt_driver.h"
 
 #include "fixture.h"
+#include "qt/caption_label.h"
 #include "qt/look.h"
 #include "decoded.h"
 
@@ -8,6 +9,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 namespace conformance {
@@ -229,6 +233,23 @@ Painted QtDriver::painted(const forms::Image& picture)
         for (int x = 0; x < image.width(); ++x)
             p.pixels.push_back(image.pixel(x, y));
     return p;
+}
+
+// A button's words stand inside its bevel, as its style says.
+Words QtDriver::words(const std::string& name, int index)
+{
+    QWidget* w = &widget(name, index);
+    QString text = w->property("text").toString();
+    if (auto* label = dynamic_cast<forms::qt::CaptionLabel*>(w))
+        text = label->caption();
+    QRect room = w->rect();
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(b);
+        room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+    }
+    const QFontMetrics m(w->font());
+    return {m.horizontalAdvance(text), m.height(), room.width(), room.height()};
 }
 
 Rgb QtDriver::system_colour(int index)

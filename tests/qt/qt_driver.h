@@ -32,6 +32,7 @@ public:
     Shot shoot() override;
     Painted painted(const forms::Image& picture) override;
     Rgb system_colour(int index) override;
+    Words words(const std::string& name, int index) override;
     void close() override;
 
     // For the backend's own tests.

@@ -102,7 +102,7 @@ TEST_F(Win32Dpi, LaysTheWindowOutAgainAtEachNewDpi)
             auto font = reinterpret_cast<HFONT>(SendMessageW(c.h, WM_GETFONT, 0, 0));
             LOGFONTW asked{};
             ASSERT_TRUE(font && GetObjectW(font, sizeof asked, &asked));
-            EXPECT_EQ(asked.lfHeight, forms::win32::font_height(d.font.points, dpi));
+            EXPECT_EQ(asked.lfHeight, -forms::design::font_pixels(d.font, dpi));
         }
         // The surface's own controls, drawn where they now are: every line
         // whole, one pixel across, in its colour.

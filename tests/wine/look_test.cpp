@@ -8,20 +8,6 @@
 #include <cstring>
 
 using forms::win32::face_for;
-using forms::win32::font_height;
-
-// CreateFont's height: the exact point size at the dpi, rounded, never
-// cut short (MulDiv on whole points would make 8.25 pt at 120 dpi 13).
-TEST(Win32Look, FontHeightIsThePointSizeAtTheDpi)
-{
-    struct Case {
-        double points;
-        int dpi, height;
-    };
-    for (const Case& c : {Case{8.25, 96, -11}, Case{9, 96, -12}, Case{9.75, 96, -13}, Case{8.25, 120, -14},
-                          Case{9.75, 120, -16}, Case{8.25, 144, -17}, Case{9.75, 192, -26}})
-        EXPECT_EQ(font_height(c.points, c.dpi), c.height) << c.points << " pt at " << c.dpi;
-}
 
 TEST(Win32Look, ColoursAreRgbOrTheDesktopsByIndex)
 {
@@ -35,28 +21,25 @@ TEST(Win32Look, ColoursAreRgbOrTheDesktopsByIndex)
 struct Caption {
     const char* control;
     int index;
-    const char* text;
     const char* face;
     int height, weight, charset;
 };
 
-// Each control in the design's font, as the desktop made it, holds its
-// caption whole.
+// Each control in the design's font, as the desktop made it (that it
+// holds its caption whole is the suite's).
 using conformance::Backend;
 
-TEST_F(Backend, CaptionsShowWholeInTheirFontsOnWindows)
+TEST_F(Backend, FontsAreTheDesignsOnWindows)
 {
     auto& win32 = static_cast<conformance::Win32Driver&>(*driver);
     auto child = [&win32](const char* name) { return win32.child(name); };
-    HWND window = win32.window();
-    HDC dc = GetDC(window);
     for (const Caption& c : {
-             Caption{"go", -1, "Go!", "Comic Sans MS", -13, 400, 0},
-             Caption{"Command3", -1, "Reset", "Comic Sans MS", -13, 400, 0},
-             Caption{"Command1", -1, "Help", "Comic Sans MS", -11, 400, 0},
-             Caption{"Command2", -1, "exit", "Comic Sans MS", -11, 400, 0},
-             Caption{"txt_score", -1, "400000", "MS Sans Serif", -11, 400, 0},
-             Caption{"beginer", -1, "", "MS Sans Serif", -11, 400, 0},
+             Caption{"go", -1, "Comic Sans MS", -13, 400, 0},
+             Caption{"Command3", -1, "Comic Sans MS", -13, 400, 0},
+             Caption{"Command1", -1, "Comic Sans MS", -11, 400, 0},
+             Caption{"Command2", -1, "Comic Sans MS", -11, 400, 0},
+             Caption{"txt_score", -1, "MS Sans Serif", -11, 400, 0},
+             Caption{"beginer", -1, "MS Sans Serif", -11, 400, 0},
          }) {
         SCOPED_TRACE(c.control);
         auto font = reinterpret_cast<HFONT>(SendMessageW(child(c.control), WM_GETFONT, 0, 0));
@@ -66,18 +49,7 @@ TEST_F(Backend, CaptionsShowWholeInTheirFontsOnWindows)
         EXPECT_EQ(asked.lfWeight, c.weight);
         EXPECT_EQ(asked.lfCharSet, c.charset);
         EXPECT_EQ(std::wstring(asked.lfFaceName), face_for(c.face, forms::design::stand_in(forms::design::form1(), c.face)));
-
-        HGDIOBJ old = SelectObject(dc, font);
-        SIZE size;
-        const std::wstring text(c.text, c.text + std::strlen(c.text));
-        GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
-        SelectObject(dc, old);
-        RECT room;
-        GetClientRect(child(c.control), &room);
-        EXPECT_LE(size.cx, room.right - 6);
-        EXPECT_LE(size.cy, room.bottom);
     }
-    ReleaseDC(window, dc);
 }
 
 // The faces the desktop lacks have stand-ins; those it has are asked for

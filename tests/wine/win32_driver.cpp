@@ -2,7 +2,8 @@
 
 #include "decoded.h"
 #include "win32/bitmap.h"
-#include "win32/text.h"
+#include "win32/look.h"
+#include "utf16.h"
 #include "window_fixture.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 namespace conformance {
 namespace {
 
-using forms::win32::utf8;
+using forms::utf8;
 
 void send_key(WORD vk, DWORD flags)
 {
@@ -152,6 +153,42 @@ HWND Win32Driver::child(const std::string& name, int index) const
             }
         }
     throw std::logic_error("no child window where the design puts " + name);
+}
+
+// A child window's words in its font, inside its bevel; a label's, drawn
+// on the window, in the font the window makes of the design's.
+Words Win32Driver::words(const std::string& name, int index)
+{
+    const forms::design::Control* d = nullptr;
+    for (const auto& c : forms::design::form1().controls)
+        if (c.name == name && c.index == index)
+            d = &c;
+    if (!d)
+        throw std::logic_error("no " + name + " in the design");
+    forms::win32::Look look(screen_dpi(), forms::design::form1());
+    std::wstring text;
+    HFONT font;
+    RECT room;
+    if (forms::design::on_surface(d->kind)) {
+        text = forms::wide(d->text);
+        font = look.font(d->font);
+        const forms::design::Rect r = forms::design::place(*d, screen_dpi());
+        room = {0, 0, r.width, r.height};
+    } else {
+        HWND h = child(name, index);
+        text.resize(GetWindowTextLengthW(h) + 1);
+        text.resize(GetWindowTextW(h, text.data(), int(text.size())));
+        font = reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0));
+        GetClientRect(h, &room);
+        room.right -= 6;
+    }
+    HDC dc = GetDC(window_);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(window_, dc);
+    return {int(size.cx), int(size.cy), int(room.right), int(room.bottom)};
 }
 
 Shown Win32Driver::shown(const std::string& name, int index)

@@ -34,6 +34,7 @@ public:
     bool any_window_shown() override;
     std::string control_at(Point p) override;
     Shown shown(const std::string& name, int index) override;
+    Words words(const std::string& name, int index) override;
     Pointer pointer(const std::string& name, int index) override;
     std::string focus() override;
     void focus_on(const std::string& name) override;

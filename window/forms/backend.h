@@ -4,9 +4,17 @@
 // peer for every kind of control, a clock, its event loop and its modal
 // box.  Every rule of the window is the middle's, written once: the
 // design's places and names, what a property change shows, the clicks and
-// double-clicks, the focus and the tab order, the timer's pace, the
-// answers of a box, the pictures read, decoded and cut, the built-in art
-// chosen by density (art.h).  A backend keeps only its toolkit's calls.
+// double-clicks, the focus and the tab order, the close box, the control
+// under a point, the timer's pace, the answers of a box, the pictures
+// read, decoded and cut, the built-in art chosen by density (art.h).  A
+// backend keeps only its toolkit's calls.
+//
+// What goes before what, alike for every backend, as the middle keeps it:
+// first the backend runtime's own members (C++ frees a derived class's
+// before its base's), so that no peer, clock or event of the window counts
+// on them; then the toolkit's window that frame() made, which the middle
+// owns, so that its last events still reach the peers; then the peers and
+// the clocks.
 //
 // The null backend (null/) implements this header with no toolkit at all:
 // a new backend starts from a copy of it.
@@ -27,7 +35,7 @@ namespace forms {
 
 // The backend's clock on the user-interface thread: it tells the time and
 // wakes the timer at a deadline, the most precise it can; the timer's rule
-// (timer_peer.h) is the middle's.  Single-threaded and asynchronous: a
+// (timer_rule.h) is the middle's.  Single-threaded and asynchronous: a
 // wake-up is a call from the event loop, never from inside wake_at() or
 // cancel().
 class Clock {
@@ -73,9 +81,11 @@ public:
     virtual bool key(Key key, bool repeat) = 0;
 };
 
-// What the middle tells every control with a place on the window.  The
-// middle calls each setter once as the peer is made, with the control as
-// it stands, then at every change; a backend need not skip the same value.
+// What the middle tells every control with a place on the window.  A peer
+// is made showing its kind's default: shown, enabled, unchecked, with no
+// words and no picture.  The middle then tells it at once what of the
+// control differs, and after that each change: never what it shows
+// already.
 class ControlPeer {
 public:
     virtual ~ControlPeer() = default;
@@ -106,8 +116,8 @@ public:
 
 class TextPeer : public ControlPeer {
 public:
-    // The control's text; what the player typed comes back through
-    // Input::typed() and is told again, unchanged.
+    // The control's text; what the player typed (Input::typed()) it shows
+    // already, and is not told again.
     virtual void text(const std::string& text) = 0;
     // Tabbed into, a text box is all selected.
     virtual void select_all() = 0;
@@ -147,6 +157,13 @@ struct Made {
     const access::Node& access;  // what an assistive tool reads of it (accessible.h)
 };
 
+// The toolkit's window as a backend frames it, which the middle owns and
+// frees before the peers.
+class Framed {
+public:
+    virtual ~Framed() = default;
+};
+
 // A message box as the middle asks for it.
 struct BoxRequest {
     std::string title;  // the design's
@@ -166,21 +183,17 @@ public:
 
     // The window, hidden: the frame the design gives it, its client area
     // at the design's size and place, its icon (art.h), its pointer.
-    // `window` takes the keys that come to no control (Window::key) and,
-    // where the desktop does not, the window's activation
-    // (Window::activated, Window::deactivated).
-    virtual void frame(const design::Design& d, Window& window) = 0;
+    // `window` takes the keys that come to no control (Window::key), the
+    // close box (Window::closed), the presses on what the window draws
+    // itself (Window::at) and, where the desktop does not, the window's
+    // activation (Window::activated, Window::deactivated).
+    virtual std::unique_ptr<Framed> frame(const design::Design& d, Window& window) = 0;
 
-    // The peer of each kind of control, made in the making order, each in
-    // front of those made before it.  The control is the kind's own, for
-    // what the toolkit must know as it makes the peer.
-    virtual std::unique_ptr<ButtonPeer> peer(CommandButton& c, const Made& m) = 0;
-    virtual std::unique_ptr<OptionPeer> peer(OptionButton& c, const Made& m) = 0;
-    virtual std::unique_ptr<TextPeer> peer(TextBox& c, const Made& m) = 0;
-    virtual std::unique_ptr<PictureBoxPeer> peer(PictureBox& c, const Made& m) = 0;
-    virtual std::unique_ptr<LabelPeer> peer(Label& c, const Made& m) = 0;
-    virtual std::unique_ptr<ImagePeer> peer(ImageBox& c, const Made& m) = 0;
-    virtual std::unique_ptr<LinePeer> peer(Line& c, const Made& m) = 0;
+    // The peer of a control, made in the making order, each in front of
+    // those made before it: of the kind's class above (a ButtonPeer for a
+    // command button, ...; a timer has none).  make_peer() (make_peer.h)
+    // makes it of a backend's class template of peers.
+    virtual std::unique_ptr<ControlPeer> peer(const Made& m) = 0;
     // A clock for a timer, which calls `woken` at every wake-up.
     virtual std::unique_ptr<Clock> clock(std::function<void()> woken) = 0;
 
@@ -193,30 +206,6 @@ public:
     // while it is open; the middle gives the focus back after
     // (Window::box_closed), the window being active again.
     virtual int show_box(const BoxRequest& box) = 0;
-};
-
-// The seven makers of a backend whose peer of each kind is made of the
-// Made and of the backend's window: its peers are `Peer<Kind::...>`, a
-// class template's specializations, and the runtime, made on `Base`
-// (DesktopRuntime), tells its window by surface_of().  The makers are
-// defined in peers_on.h and instantiated where the peers are, alone:
-// `template class PeersOn<...>;`.
-template <class Base, template <Kind> class Peer, class Surface>
-class PeersOn : public Base {
-public:
-    using Base::Base;
-
-protected:
-    virtual Surface& surface_of() = 0;
-
-private:
-    std::unique_ptr<ButtonPeer> peer(CommandButton&, const Made& m) override;
-    std::unique_ptr<OptionPeer> peer(OptionButton&, const Made& m) override;
-    std::unique_ptr<TextPeer> peer(TextBox&, const Made& m) override;
-    std::unique_ptr<PictureBoxPeer> peer(PictureBox&, const Made& m) override;
-    std::unique_ptr<LabelPeer> peer(Label&, const Made& m) override;
-    std::unique_ptr<ImagePeer> peer(ImageBox&, const Made& m) override;
-    std::unique_ptr<LinePeer> peer(Line&, const Made& m) override;
 };
 
 }  // namespace forms

@@ -1,6 +1,6 @@
 // Binding a form to its window, the same on every backend: each control
 // of the design, in the making order, is found on the form, given the peer
-// the backend makes for it, told of every property so that it shows the
+// the window makes for it, told of every property so that it shows the
 // control as it stands, and attached.
 //
 // The binding owns the peers and detaches every one when it goes, so that
@@ -25,7 +25,7 @@ inline constexpr Property every_property[] = {Property::caption, Property::enabl
 
 class Binding {
 public:
-    // The toolkit's side of one control, made in the making order, so that
+    // The window's side of one control, made in the making order, so that
     // each may stack itself in front of those made before it.
     using Maker = std::function<std::unique_ptr<Peer>(Control&, const design::Control&)>;
 

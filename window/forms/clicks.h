@@ -1,8 +1,8 @@
 // The player's mouse on one control, made into its click() and dblclick()
-// the same on every backend.  The backend feeds it the raw events of its
-// toolkit; the kind of control decides: on a picture box, a label or an
-// option button the second press of a double-click is a double-click and
-// no click, a command button takes it as another press.  A click needs the
+// the same on every backend.  The window feeds it the raw input a backend
+// reports (backend.h's Input); the kind of control decides: on a picture
+// box, a label or an option button the second press of a double-click is
+// a double-click and no click, a command button takes it as another press.  A click needs the
 // press and the release over the control; a disabled control takes
 // nothing.  A click on an option button sets its Value first, through the
 // control, which clears the others of the group.

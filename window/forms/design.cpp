@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
@@ -102,6 +103,8 @@ const char* stand_in(const Design& d, const char* face)
 }
 
 std::string class_name(const Design& d, const char* role) { return std::string(d.title) + "." + role; }
+
+int font_pixels(const Font& f, int dpi) { return int(std::lround(f.points * dpi / 72)); }
 
 Rect place(const Control& c, int dpi)
 {

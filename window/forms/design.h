@@ -69,7 +69,7 @@ struct StandIn {
     const char* instead;
 };
 
-// Everything a backend builds a game's window from.
+// Everything a game's window is built from.
 struct Design {
     const char* title;  // the application's: every message box's, and its window classes'
     Frame frame;
@@ -112,6 +112,10 @@ const Control* caption_of(const Design& d, const Control& c);
 
 // Twips to pixels at `dpi` dots per inch.
 constexpr int pixels(int twips, int dpi = 96) { return twips * dpi / 1440; }
+
+// A font's height in pixels at `dpi`, the nearest: 8.25 pt is 11 pixels
+// at 96 dpi.
+int font_pixels(const Font& f, int dpi = 96);
 
 // A rectangle in pixels.
 struct Rect {

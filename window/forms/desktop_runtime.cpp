@@ -41,8 +41,7 @@ void DesktopRuntime::open(Form& form)
 {
     design::apply(form, design_);
     window_.emplace(*this, *this);
-    frame(design_, *window_);
-    window_->bind(form);
+    window_->build(form);
     if (form.on_load)
         form.on_load();
     show();

@@ -10,7 +10,7 @@
 #include "forms.h"
 #include "generator.h"
 #include "picture_loads.h"
-#include "timer_peer.h"
+#include "timer_rule.h"
 #include "window.h"
 
 #include <functional>
@@ -49,18 +49,12 @@ public:
     using Hint = std::function<std::string(const std::string& file)>;
     void hint_pictures(Hint hint) { hint_ = std::move(hint); }
 
-    // The timers, whose ticks a box holds back (timer_peer.h).
+    // The timers, whose ticks a box holds back (timer_rule.h).
     Timers& timers() { return timers_; }
 
     const design::Design& design() const { return design_; }
     // The window once opened, else null.
     Window* window() { return window_ ? &*window_ : nullptr; }
-
-protected:
-    // The window's peers and clocks freed, the form detached: for the
-    // destructor of a backend whose peers or clocks need its own members
-    // as they go, before those members go.
-    void unbind() { window_.reset(); }
 
 private:
     int box(const std::string& prompt, Buttons buttons, bool fault);

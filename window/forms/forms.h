@@ -1,10 +1,11 @@
 // The forms layer: everything the game asks of its window toolkit.
 //
 // The game owns its controls as plain objects of the kinds below; their
-// properties are the truth and a get always returns the last set.  A backend
-// builds the window from the design table (design.h), attaches a Peer to each
-// control to mirror its properties on screen, and turns the player's input
-// into the controls' events.  The backend also supplies the run-time
+// properties are the truth and a get always returns the last set.  The
+// layer's middle (desktop_runtime.h, window.h) builds the window from the
+// design table (design.h), attaches a Peer to each control that hands its
+// properties to the backend (backend.h), and makes the player's input into
+// the controls' events; with the backend it supplies the run-time
 // services: message boxes, picture loading, chance, program end and the
 // run-time error.  This header includes no toolkit and is the only one of
 // the layer that the game includes.
@@ -23,15 +24,16 @@ using Handler = std::function<void()>;
 enum class Kind { command_button, option_button, text_box, picture_box, label, image, line, timer };
 enum class Property { caption, enabled, visible, value, text, interval, picture };
 
-// The backend's side of one control: told of every property change, at once.
+// The window's side of one control: told of every property set, at once.
 class Peer {
 public:
     virtual ~Peer() = default;
     virtual void changed(Property) = 0;
 };
 
-// A decoded picture; each backend derives its own.  The file name is kept
-// so that the pictures a cell has shown can be told apart.
+// A loaded picture, as the run time's load_picture() gives it (decoded.h).
+// The file name is kept so that the pictures a cell has shown can be told
+// apart.
 class Image {
 public:
     explicit Image(std::string file) : file(std::move(file)) {}
@@ -61,7 +63,7 @@ public:
     bool visible() const { return visible_; }
     void set_visible(bool on) { set(visible_, on, Property::visible); }
 
-    // For the backend: the peer that shows this control (null for none).
+    // For the window: the peer that shows this control (null for none).
     void attach(Peer* peer) { peer_ = peer; }
 
 protected:
@@ -82,10 +84,10 @@ private:
     Peer* peer_ = nullptr;
 };
 
-// Controls the player can click.  The backend calls click() and
-// dblclick() as the desktop reports them: on picture boxes, labels and
-// option buttons the second press of a double-click is a double-click and
-// no click; a command button takes it as a second click.
+// Controls the player can click.  The window calls click() and dblclick()
+// as the player's presses make them (clicks.h): on picture boxes, labels
+// and option buttons the second press of a double-click is a double-click
+// and no click; a command button takes it as a second click.
 class Clickable : public Control {
 public:
     using Control::Control;
@@ -173,8 +175,8 @@ public:
     Kind kind() const override { return Kind::line; }
 };
 
-// While enabled, the backend calls tick() every interval() milliseconds; a
-// new interval applies from then on.
+// While enabled, the run time calls tick() every interval() milliseconds
+// (timer_rule.h); a new interval applies from then on.
 class Timer : public Control {
 public:
     using Control::Control;
@@ -199,7 +201,7 @@ public:
     const std::vector<Control*>& controls() const { return controls_; }
     Control* find(const std::string& name, int index = -1) const;
 
-    // For the backend: expires when the form goes, so that a window that
+    // For the window: expires when the form goes, so that a window that
     // outlives its form leaves the form's controls alone.
     std::weak_ptr<const void> alive() const { return alive_; }
 

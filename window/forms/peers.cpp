@@ -3,10 +3,126 @@
 #include "clicks.h"
 #include "decoded.h"
 #include "desktop_runtime.h"
-#include "timer_peer.h"
+#include "timer_rule.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace forms {
 namespace {
+
+// Tells the backend's peer `now` where what it shows is another value,
+// which it shows from then on.  Set first: the telling may come back as
+// input (a toolkit's text box reports every text it is given).
+template <class T, class Tell>
+void tell(T& shows, const T& now, Tell tell)
+{
+    if (shows != now)
+        tell(shows = now);
+}
+
+// Enabled and Visible, which every control with a place has, the focus
+// moved on first; the kinds mirror the rest.  The peer is told only what
+// differs from what it shows: at first its kind's default, shown and
+// enabled, unchecked, with no words and no picture.
+template <class C, class P>
+class Shown : public Peer {
+public:
+    Shown(Window::Entry& e, Window& w, std::unique_ptr<P> peer)
+        : control_(static_cast<C&>(e.control)), entry_(e), window_(w), peer_(std::move(peer))
+    {
+        e.peer = peer_.get();
+        e.shown = this;
+    }
+    void changed(Property p) override
+    {
+        if (p != Property::enabled && p != Property::visible)
+            return mirror(p);
+        const bool enabled = p == Property::enabled;
+        tell(enabled ? enabled_ : visible_, enabled ? control_.enabled() : control_.visible(), [&](bool on) {
+            if (!on)
+                window_.leaving(entry_);
+            enabled ? peer_->enable(on) : peer_->show(on);
+            if (!enabled)
+                window_.described();
+        });
+    }
+
+protected:
+    virtual void mirror(Property) {}
+    C& control_;
+    Window::Entry& entry_;
+    Window& window_;
+    std::unique_ptr<P> peer_;
+    std::string words_;  // the caption or the text the peer shows
+
+private:
+    bool enabled_ = true, visible_ = true;
+};
+
+class ButtonShown : public Shown<CommandButton, ButtonPeer> {
+    using Shown::Shown;
+    void mirror(Property p) override
+    {
+        if (p == Property::caption)
+            tell(words_, control_.caption(), [this](const std::string& s) { peer_->caption(s); });
+    }
+};
+
+class OptionShown : public Shown<OptionButton, OptionPeer> {
+    using Shown::Shown;
+    void mirror(Property p) override
+    {
+        if (p == Property::caption)
+            tell(words_, control_.caption(), [this](const std::string& s) { peer_->caption(s); });
+        else if (p == Property::value)
+            tell(checked_, control_.value(), [this](bool on) { peer_->check(on); });
+    }
+    bool checked_ = false;
+};
+
+class TextShown : public Shown<TextBox, TextPeer> {
+public:
+    using Shown::Shown;
+    // What the player typed the peer shows already.
+    void typed(const std::string& text)
+    {
+        words_ = text;
+        control_.set_text(text);
+    }
+
+private:
+    void mirror(Property p) override
+    {
+        if (p == Property::text)
+            tell(words_, control_.text(), [this](const std::string& s) { peer_->text(s); });
+    }
+};
+
+class PictureShown : public Shown<PictureBox, PictureBoxPeer> {
+public:
+    PictureShown(Window::Entry& e, Window& w, std::unique_ptr<PictureBoxPeer> peer)
+        : Shown(e, w, std::move(peer)), rule_(*peer_)
+    {
+    }
+
+private:
+    void mirror(Property p) override
+    {
+        if (p == Property::picture)
+            rule_.assigned(control_.picture());
+    }
+    PictureRule rule_;
+};
+
+class LabelShown : public Shown<Label, LabelPeer> {
+    using Shown::Shown;
+    void mirror(Property p) override
+    {
+        if (p == Property::caption)
+            tell(words_, control_.caption(), [this](const std::string& s) { peer_->caption(s); });
+    }
+};
 
 class ControlInput : public Input {
 public:
@@ -50,8 +166,8 @@ public:
     }
     void typed(const std::string& text) override
     {
-        if (auto* box = dynamic_cast<TextBox*>(&entry_.control))
-            box->set_text(text);
+        if (auto* box = dynamic_cast<TextShown*>(entry_.shown))
+            box->typed(text);
     }
     bool key(Key key, bool repeat) override { return window_.key(entry_, key, repeat); }
 
@@ -61,97 +177,17 @@ private:
     std::optional<Clicks> clicks_;
 };
 
-// Enabled and Visible, which every control with a place has, the focus
-// moved on first; the kinds mirror the rest.
-template <class C, class P>
-class Shown : public Peer {
-public:
-    Shown(Window::Entry& e, Window& w, std::unique_ptr<P> peer)
-        : control_(static_cast<C&>(e.control)), entry_(e), window_(w), peer_(std::move(peer))
-    {
-        e.peer = peer_.get();
-    }
-    void changed(Property p) override
-    {
-        if (p == Property::enabled || p == Property::visible) {
-            const bool on = p == Property::enabled ? control_.enabled() : control_.visible();
-            if (!on)
-                window_.leaving(entry_);
-            p == Property::enabled ? peer_->enable(on) : peer_->show(on);
-            if (p == Property::visible)
-                window_.described();
-        } else {
-            mirror(p);
-        }
-    }
-
-protected:
-    virtual void mirror(Property) {}
-    C& control_;
-    Window::Entry& entry_;
-    Window& window_;
-    std::unique_ptr<P> peer_;
-};
-
-class ButtonShown : public Shown<CommandButton, ButtonPeer> {
-    using Shown::Shown;
-    void mirror(Property p) override
-    {
-        if (p == Property::caption)
-            peer_->caption(control_.caption());
-    }
-};
-
-class OptionShown : public Shown<OptionButton, OptionPeer> {
-    using Shown::Shown;
-    void mirror(Property p) override
-    {
-        if (p == Property::caption)
-            peer_->caption(control_.caption());
-        else if (p == Property::value)
-            peer_->check(control_.value());
-    }
-};
-
-class TextShown : public Shown<TextBox, TextPeer> {
-    using Shown::Shown;
-    void mirror(Property p) override
-    {
-        if (p == Property::text)
-            peer_->text(control_.text());
-    }
-};
-
-class PictureShown : public Shown<PictureBox, PictureBoxPeer> {
-public:
-    PictureShown(Window::Entry& e, Window& w, std::unique_ptr<PictureBoxPeer> peer)
-        : Shown(e, w, std::move(peer)), rule_(*peer_)
-    {
-    }
-
-private:
-    void mirror(Property p) override
-    {
-        if (p == Property::picture)
-            rule_.assigned(control_.picture());
-    }
-    PictureRule rule_;
-};
-
-class LabelShown : public Shown<Label, LabelPeer> {
-    using Shown::Shown;
-    void mirror(Property p) override
-    {
-        if (p == Property::caption)
-            peer_->caption(control_.caption());
-    }
-};
-
-template <class S, class C>
+// The backend's peer of the control of `e`, which must be of its kind's class.
+template <class S, class P>
 std::unique_ptr<Peer> shown(Window::Entry& e, Window& w, Backend& backend)
 {
-    const Made made{e.design, design::control_name(e.control.name(), e.control.index()), *e.input, e.access};
-    return std::make_unique<S>(e, w, backend.peer(static_cast<C&>(e.control), made));
+    const std::string name = design::control_name(e.control.name(), e.control.index());
+    std::unique_ptr<ControlPeer> made = backend.peer(Made{e.design, name, *e.input, e.access});
+    auto* peer = dynamic_cast<P*>(made.get());
+    if (!peer)
+        throw std::logic_error("the backend made " + name + " no peer of its kind");
+    made.release();
+    return std::make_unique<S>(e, w, std::unique_ptr<P>(peer));
 }
 
 }  // namespace
@@ -161,13 +197,13 @@ std::unique_ptr<Input> input_of(Window::Entry& e, Window& window) { return std::
 std::unique_ptr<Peer> peer_of(Window::Entry& e, Window& w, Backend& backend, DesktopRuntime& rt)
 {
     switch (e.control.kind()) {
-    case Kind::command_button: return shown<ButtonShown, CommandButton>(e, w, backend);
-    case Kind::option_button: return shown<OptionShown, OptionButton>(e, w, backend);
-    case Kind::text_box: return shown<TextShown, TextBox>(e, w, backend);
-    case Kind::picture_box: return shown<PictureShown, PictureBox>(e, w, backend);
-    case Kind::label: return shown<LabelShown, Label>(e, w, backend);
-    case Kind::image: return shown<Shown<ImageBox, ImagePeer>, ImageBox>(e, w, backend);
-    case Kind::line: return shown<Shown<Line, LinePeer>, Line>(e, w, backend);
+    case Kind::command_button: return shown<ButtonShown, ButtonPeer>(e, w, backend);
+    case Kind::option_button: return shown<OptionShown, OptionPeer>(e, w, backend);
+    case Kind::text_box: return shown<TextShown, TextPeer>(e, w, backend);
+    case Kind::picture_box: return shown<PictureShown, PictureBoxPeer>(e, w, backend);
+    case Kind::label: return shown<LabelShown, LabelPeer>(e, w, backend);
+    case Kind::image: return shown<Shown<ImageBox, ImagePeer>, ImagePeer>(e, w, backend);
+    case Kind::line: return shown<Shown<Line, LinePeer>, LinePeer>(e, w, backend);
     case Kind::timer:
         return std::make_unique<TimerPeer>(static_cast<Timer&>(e.control), rt, rt.timers(),
                                            [&backend](std::function<void()> woken) { return backend.clock(std::move(woken)); });
@@ -177,10 +213,9 @@ std::unique_ptr<Peer> peer_of(Window::Entry& e, Window& w, Backend& backend, Des
 
 void PictureRule::assigned(const Picture& picture)
 {
-    if (told_ && same_pixels(on_screen_, picture))
+    if (same_pixels(on_screen_, picture))
         return;
     on_screen_ = picture;
-    told_ = true;
     auto* decoded = dynamic_cast<const Decoded*>(picture.get());
     shown_.picture(decoded ? &decoded->raster : nullptr);
 }

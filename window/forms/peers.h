@@ -1,8 +1,8 @@
 // The middle's side of each control, the same on every backend: the Peer
 // the control is attached to, which turns each property change into the
-// call of the kind's typed peer (backend.h), moving the focus on before a
-// control is hidden or disabled; and the Input that makes the player's raw
-// input into the control's events.
+// call of the kind's typed peer (backend.h) where it shows another value,
+// moving the focus on before a control is hidden or disabled; and the
+// Input that makes the player's raw input into the control's events.
 #pragma once
 
 #include "backend.h"
@@ -25,6 +25,7 @@ std::unique_ptr<Peer> peer_of(Window::Entry& e, Window& window, Backend& backend
 // A picture box's rule: each picture the game assigns is passed on, but
 // one that shows the very pixels of the picture on screen is not painted
 // again.  A move reloads all nine cells and changes at most two of them.
+// The box shows none at first.
 class PictureRule {
 public:
     explicit PictureRule(PictureBoxPeer& shown) : shown_(shown) {}
@@ -33,7 +34,6 @@ public:
 private:
     PictureBoxPeer& shown_;
     Picture on_screen_;  // kept, for the pixels the next picture is held to
-    bool told_ = false;  // the backend's peer has been told of a picture
 };
 
 }  // namespace forms

@@ -11,11 +11,12 @@ Window::Window(DesktopRuntime& rt, Backend& backend) : rt_(rt), backend_(backend
 
 Window::~Window() = default;
 
-void Window::bind(Form& form)
+void Window::build(Form& form)
 {
     const design::Design& d = static_cast<const DesktopRuntime&>(rt_).design();
+    framed_ = backend_.frame(d, *this);
     binding_.emplace(form, d, [this, &d](Control& c, const design::Control& design) {
-        auto& e = *entries_.emplace_back(new Entry{c, design, nullptr, nullptr, access::Node(c.form(), d, design)});
+        auto& e = *entries_.emplace_back(new Entry{c, design, nullptr, nullptr, nullptr, access::Node(c.form(), d, design)});
         e.input = input_of(e, *this);
         if (design::takes_focus(design.kind))
             tab_order_.push_back(&e);
@@ -76,6 +77,24 @@ void Window::deactivated()
 {
     if (Entry* e = focused())
         kept_focus_ = e;
+}
+
+void Window::closed() { rt_.end(); }
+
+Window::Entry* Window::at(int x, int y, int dpi, Among among) const
+{
+    for (bool windowed : {true, false}) {
+        if (among == (windowed ? Among::drawn : Among::windowed))
+            continue;
+        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+            const Entry& e = **it;
+            const design::Rect r = design::place(e.design, dpi);
+            if (e.control.visible() && e.design.kind != Kind::timer && design::on_surface(e.design.kind) != windowed &&
+                x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height)
+                return it->get();
+        }
+    }
+    return nullptr;
 }
 
 void Window::leaving(Entry& e)

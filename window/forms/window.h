@@ -27,8 +27,9 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
-    // Makes a peer for every control of the form, in the making order.
-    void bind(Form& form);
+    // Frames the window (Backend::frame), then makes a peer for every
+    // control of the form, in the making order.
+    void build(Form& form);
 
     // Tab, or Shift+Tab for `back`, wherever the focus is: on to the next
     // control of the tab order that can take it; a text box is then all
@@ -46,9 +47,19 @@ public:
     // kept, and has the focus again once the box has closed.
     void box_opened() { deactivated(); }
     void box_closed() { activated(); }
+    // The player closed it: the game ends, and no procedure of it runs.
+    [[noreturn]] void closed();
+
+    // Which controls a point is looked for among: all, those with a
+    // window of their own in front of those drawn on the window's own
+    // surface; those with a window alone; or those drawn alone.
+    enum class Among { all, windowed, drawn };
+    struct Entry;
+    // The control in front at `x`, `y` (pixels at `dpi` from the client
+    // area's top-left corner) of those shown, or null for none.
+    Entry* at(int x, int y, int dpi, Among among) const;
 
     // For the peers (peers.h).
-    struct Entry;
     // Before the control of `e` is hidden or disabled: the focus moves on.
     void leaving(Entry& e);
     // A press on the control of `e`.
@@ -78,14 +89,16 @@ private:
     Entry* kept_focus_ = nullptr;
     Entry* last_pressed_ = nullptr;  // the control the last press went to
     bool after_double_ = false;      // that press made a double-click
-    std::optional<Binding> binding_;  // last: it goes first, the peers with it
+    std::optional<Binding> binding_;  // the peers, which go after the toolkit's window
+    std::unique_ptr<Framed> framed_;  // last: it goes first (backend.h)
 };
 
 // One control of the window: its peer, once made, and its input.
 struct Window::Entry {
     Control& control;
     const design::Control& design;
-    ControlPeer* peer = nullptr;  // owned by the binding; null for a timer
+    ControlPeer* peer = nullptr;  // the backend's, owned by the binding; null for a timer
+    Peer* shown = nullptr;        // the middle's side of it (peers.h)
     std::unique_ptr<Input> input;
     access::Node access;
     std::string described = {};  // the description last told to a label's peer

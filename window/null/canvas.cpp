@@ -2,14 +2,9 @@
 
 #include "classic_scheme.h"
 
-#include <cmath>
-
 namespace forms::null {
-namespace {
 
-int font_pixels(const design::Font& f) { return int(std::lround(f.points * 96 / 72)); }
-
-}  // namespace
+using design::font_pixels;
 
 Canvas::Canvas(int width, int height, int scale, std::uint32_t colour)
     : width_(width * scale), height_(height * scale), scale_(scale),

@@ -3,7 +3,7 @@
 #include "art.h"
 #include "classic_scheme.h"
 #include "focus_frame.h"
-#include "peers_on.h"
+#include "make_peer.h"
 
 // The null backend's peers: each an element of the surface that keeps
 // what it shows and paints it as the classic look draws it.
@@ -152,7 +152,6 @@ public:
     void paint(Canvas& c) const override { c.fill(place(), fore(design)); }
 };
 
+std::unique_ptr<ControlPeer> Runtime::peer(const Made& m) { return make_peer<Peer>(m, *surface_); }
 
 }  // namespace forms::null
-
-template class forms::PeersOn<forms::DesktopRuntime, forms::null::Peer, forms::null::Surface>;

@@ -4,10 +4,13 @@
 
 namespace forms::null {
 
-void Runtime::frame(const design::Design& d, Window& window)
+std::unique_ptr<Framed> Runtime::frame(const design::Design& d, Window& window)
 {
-    surface_.frame(d);
-    events_.frame(window);
+    auto surface = std::make_unique<Surface>(d, window);
+    surface_ = surface.get();
+    events_ = std::make_unique<Events>(*surface_, *time_);
+    events_->frame(window);
+    return surface;
 }
 
 std::unique_ptr<Clock> Runtime::clock(std::function<void()> woken)

@@ -11,6 +11,7 @@
 #include "timer_clock.h"
 
 #include <functional>
+#include <memory>
 
 namespace forms::null {
 
@@ -18,34 +19,33 @@ namespace forms::null {
 template <Kind>
 class Peer;
 
-class Runtime : public PeersOn<DesktopRuntime, Peer, Surface> {
+class Runtime : public DesktopRuntime {
 public:
-    explicit Runtime(const design::Design& design) : PeersOn(design) {}
-    // The clocks go before the time they count on.
-    ~Runtime() override { unbind(); }
+    explicit Runtime(const design::Design& design) : DesktopRuntime(design) {}
 
-    Surface& surface() { return surface_; }
-    Time& time() { return time_; }
-    // The player's raw input.
-    Events& events() { return events_; }
+    // The window once opened.
+    Surface& surface() { return *surface_; }
+    bool shown() const { return surface_ && surface_->shown; }
+    Time& time() { return *time_; }
+    // The player's raw input, from the window's framing on.
+    Events& events() { return *events_; }
     // Answers the next box as it opens, once; without it, a box answers
     // as to Enter.  The box has the keys meanwhile: no element has the
     // focus.
     std::function<int(const BoxRequest&)> on_box;
-    // The close box.
-    [[noreturn]] void close() { end(); }
 
 private:
-    Surface& surface_of() override { return surface_; }
-    void frame(const design::Design& d, Window& window) override;
+    std::unique_ptr<Framed> frame(const design::Design& d, Window& window) override;
+    std::unique_ptr<ControlPeer> peer(const Made& m) override;
     std::unique_ptr<Clock> clock(std::function<void()> woken) override;
-    void show() override { surface_.shown = true; }
+    void show() override { surface_->shown = true; }
     int loop() override { return 0; }
     int show_box(const BoxRequest& box) override;
 
-    Surface surface_;
-    Time time_;
-    Events events_{surface_, time_};
+    Surface* surface_ = nullptr;  // the middle's, from frame() on
+    // Shared with the clocks, which go after the runtime's members.
+    std::shared_ptr<Time> time_ = std::make_shared<Time>();
+    std::unique_ptr<Events> events_;
 };
 
 }  // namespace forms::null

@@ -4,16 +4,10 @@ namespace forms::null {
 
 Element* Surface::at(int x, int y, bool windowed_only) const
 {
-    for (bool windowed : {true, false}) {
-        if (!windowed && windowed_only)
-            break;
-        for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
-            const Rect r = (*it)->place();
-            if ((*it)->visible && (*it)->windowed() == windowed && x >= r.x && y >= r.y && x < r.x + r.width &&
-                y < r.y + r.height)
-                return *it;
-        }
-    }
+    const Window::Entry* e = window_.at(x, y, 96, windowed_only ? Window::Among::windowed : Window::Among::all);
+    for (Element* element : elements_)
+        if (e && &element->input == e->input.get())
+            return element;
     return nullptr;
 }
 
@@ -27,7 +21,7 @@ Element* Surface::named(const std::string& name) const
 
 Canvas Surface::paint(int scale) const
 {
-    const design::Frame& f = design_->frame;
+    const design::Frame& f = design_.frame;
     Canvas canvas(design::pixels(f.client_width), design::pixels(f.client_height), scale, design::button_face);
     for (const Element* e : elements_)
         if (e->visible)

@@ -7,6 +7,7 @@
 #include "backend.h"
 #include "canvas.h"
 #include "design.h"
+#include "window.h"
 
 #include <string>
 #include <vector>
@@ -19,9 +20,6 @@ public:
     Element(const Made& m) : design(m.design), name(m.name), input(m.input) {}
     virtual ~Element() = default;
     virtual void paint(Canvas& canvas) const = 0;
-    // A window of its own: in front of the surface's own labels, images
-    // and lines.
-    bool windowed() const { return !design::on_surface(design.kind); }
     Rect place() const { return design::place(design); }
 
     const design::Control& design;
@@ -34,10 +32,10 @@ public:
     int selected = 0;  // characters of a text box's selection
 };
 
-class Surface {
+class Surface : public Framed {
 public:
-    void frame(const design::Design& d) { design_ = &d; }
-    const design::Frame& settings() const { return design_->frame; }
+    Surface(const design::Design& d, Window& window) : design_(d), window_(window) {}
+    const design::Frame& settings() const { return design_.frame; }
     void add(Element& e) { elements_.push_back(&e); }
 
     // In front at `p`, shown, of the windowed elements alone or of all.
@@ -46,12 +44,15 @@ public:
     const std::vector<Element*>& elements() const { return elements_; }
 
     Canvas paint(int scale) const;
+    // The close box.
+    [[noreturn]] void close() { window_.closed(); }
 
     Element* focus = nullptr;
     bool shown = false;
 
 private:
-    const design::Design* design_ = nullptr;
+    const design::Design& design_;
+    Window& window_;
     std::vector<Element*> elements_;  // in the making order: later ones in front
 };
 

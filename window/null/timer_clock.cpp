@@ -21,12 +21,13 @@ void Time::pass(double ms)
     now_ = std::max(now_, until);
 }
 
-TimerClock::TimerClock(Time& time, std::function<void()> woken) : time_(time), woken_(std::move(woken))
+TimerClock::TimerClock(std::shared_ptr<Time> time, std::function<void()> woken)
+    : time_(std::move(time)), woken_(std::move(woken))
 {
-    time_.clocks_.push_back(this);
+    time_->clocks_.push_back(this);
 }
 
-TimerClock::~TimerClock() { std::erase(time_.clocks_, this); }
+TimerClock::~TimerClock() { std::erase(time_->clocks_, this); }
 
 bool TimerClock::wake_at(double deadline)
 {

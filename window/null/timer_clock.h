@@ -5,6 +5,7 @@
 #include "backend.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace forms::null {
@@ -26,15 +27,15 @@ private:
 
 class TimerClock : public Clock {
 public:
-    TimerClock(Time& time, std::function<void()> woken);
+    TimerClock(std::shared_ptr<Time> time, std::function<void()> woken);
     ~TimerClock() override;
-    double now() override { return time_.now(); }
+    double now() override { return time_->now(); }
     bool wake_at(double deadline) override;
     void cancel() override { armed_ = false; }
 
 private:
     friend class Time;
-    Time& time_;
+    const std::shared_ptr<Time> time_;
     std::function<void()> woken_;
     bool armed_ = false;
     double deadline_ = 0;

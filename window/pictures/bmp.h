@@ -14,8 +14,9 @@ namespace forms {
 // More would take the memory or the time of the game; no cell needs more.
 constexpr std::int64_t max_pixels = 16'000'000;
 
-// A decoded picture: every pixel opaque (0xFFRRGGBB), top row first.  What
-// a file leaves out (the pixels an RLE file skips, a colour its palette
+// A decoded picture, 0xAARRGGBB, top row first: a cell picture's every
+// pixel opaque, the built-in art's with its own alpha (art.h).  What a
+// file leaves out (the pixels an RLE file skips, a colour its palette
 // lacks) is black.
 struct Raster {
     int width = 0, height = 0;

@@ -1,5 +1,5 @@
-// A picture as this layer decoded it, whatever a backend makes of it for
-// its toolkit: its pixels are kept with it, so that a cell can tell a new
+// A picture as this layer decoded it, which a backend is handed as its
+// raster: its pixels are kept with it, so that a cell can tell a new
 // picture that shows the very pixels of the one it shows.
 #pragma once
 
@@ -17,8 +17,8 @@ public:
 };
 
 // Both show nothing, both are one picture, or both are decoded pictures of
-// the same size and pixels.  A picture a backend did not derive from
-// Decoded is the same as itself alone.
+// the same size and pixels.  A picture not made as Decoded is the same
+// as itself alone.
 bool same_pixels(const Picture& a, const Picture& b);
 
 }  // namespace forms

@@ -2,8 +2,8 @@
 // its file anew, so that a picture replaced during a game shows from its
 // next load on; but a file of a cell picture's size that holds the very
 // bytes it held at the last load of its name gives the picture made then,
-// not decoded nor made for the toolkit again: a move loads the empty
-// cell's picture nine times.
+// not decoded nor made again: a move loads the empty cell's picture nine
+// times.
 #pragma once
 
 #include "bmp.h"
@@ -18,7 +18,7 @@ namespace forms {
 
 class PictureLoads {
 public:
-    // What a backend makes of a decoded raster for its toolkit.
+    // The picture the run time makes of a decoded raster (decoded.h).
     using Make = std::function<Picture(std::string file, Raster raster)>;
 
     // No more of a picture than `corner` is decoded.

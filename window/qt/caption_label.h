@@ -12,6 +12,7 @@ class CaptionLabel : public ClickArea {
 public:
     using ClickArea::ClickArea;
     void set_caption(const QString& caption);
+    const QString& caption() const { return caption_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

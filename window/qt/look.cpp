@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QPalette>
 
-#include <cmath>
-
 namespace forms::qt {
 namespace {
 
@@ -46,7 +44,7 @@ QColor colour(design::Colour c)
 QFont font(const design::Font& f)
 {
     QFont q(QString::fromLatin1(f.face));
-    q.setPixelSize(int(std::lround(f.points * 96 / 72)));
+    q.setPixelSize(design::font_pixels(f));
     q.setWeight(QFont::Weight(f.weight));
     // The design's character set (177, Hebrew, for the caption bars) has no
     // counterpart here: a Qt font carries all the scripts of its face.

@@ -9,7 +9,7 @@
 #include "key_feed.h"
 #include "look.h"
 #include "option_widget.h"
-#include "peers_on.h"
+#include "make_peer.h"
 #include "picture_view.h"
 #include "stretch_image.h"
 
@@ -99,11 +99,7 @@ public:
             input.typed(t.toStdString());
         });
     }
-    void text(const std::string& t) override
-    {
-        if (widget_->text() != qstr(t))
-            widget_->setText(qstr(t));
-    }
+    void text(const std::string& t) override { widget_->setText(qstr(t)); }
     void select_all() override { widget_->selectAll(); }
 };
 
@@ -174,7 +170,6 @@ private:
     int line_;
 };
 
+std::unique_ptr<ControlPeer> Runtime::peer(const Made& m) { return make_peer<Peer>(m, *surface_); }
 
 }  // namespace forms::qt
-
-template class forms::PeersOn<forms::DesktopRuntime, forms::qt::Peer, forms::qt::Surface>;

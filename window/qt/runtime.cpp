@@ -5,17 +5,13 @@
 #include "message_box.h"
 #include "timer_clock.h"
 
-
 namespace forms::qt {
 
-Runtime::Runtime(const design::Design& design) : PeersOn(design)
+Runtime::Runtime(const design::Design& design) : DesktopRuntime(design)
 {
     install_look(design);
     install_accessibility();
 }
-
-// The peers, which the middle's window owns, go before their widgets.
-Runtime::~Runtime() = default;
 
 QWidget& Runtime::open(Form& form)
 {
@@ -23,18 +19,19 @@ QWidget& Runtime::open(Form& form)
     return *surface_;
 }
 
-void Runtime::frame(const design::Design& d, Window& window)
+std::unique_ptr<Framed> Runtime::frame(const design::Design& d, Window& window)
 {
-    surface_ = std::make_unique<Surface>(d.frame, window, [this] { end(); });
+    auto surface = std::make_unique<Surface>(d.frame, window);
+    surface_ = surface.get();
     tell_frame(*surface_, d);
+    return surface;
 }
-
 
 std::unique_ptr<Clock> Runtime::clock(std::function<void()> woken)
 {
     return std::make_unique<TimerClock>(std::move(woken));
 }
 
-int Runtime::show_box(const BoxRequest& box) { return message_box(surface_.get(), box); }
+int Runtime::show_box(const BoxRequest& box) { return message_box(surface_, box); }
 
 }  // namespace forms::qt

@@ -15,26 +15,25 @@ namespace forms::qt {
 template <Kind>
 class Peer;
 
-class Runtime : public PeersOn<DesktopRuntime, Peer, Surface> {
+class Runtime : public DesktopRuntime {
 public:
     // Needs the QApplication; installs the classic look for the program.
     explicit Runtime(const design::Design& design);
-    ~Runtime() override;
 
     // The shared opening, handing back the window it showed.
     QWidget& open(Form& form);
     // The window once opened, else null.
-    Surface* surface() const { return surface_.get(); }
+    Surface* surface() const { return surface_; }
 
 private:
-    Surface& surface_of() override { return *surface_; }
-    void frame(const design::Design& d, Window& window) override;
+    std::unique_ptr<Framed> frame(const design::Design& d, Window& window) override;
+    std::unique_ptr<ControlPeer> peer(const Made& m) override;
     std::unique_ptr<Clock> clock(std::function<void()> woken) override;
     void show() override { surface_->show(); }
     int loop() override { return QApplication::exec(); }
     int show_box(const BoxRequest& box) override;
 
-    std::unique_ptr<Surface> surface_;  // owns the widgets
+    Surface* surface_ = nullptr;  // the middle's, which owns the widgets
 };
 
 }  // namespace forms::qt

@@ -30,8 +30,7 @@ QIcon icon(design::Art a, qreal scale)
 
 }  // namespace
 
-Surface::Surface(const design::Frame& f, Window& window, std::function<void()> closed)
-    : window_(window), closed_(std::move(closed))
+Surface::Surface(const design::Frame& f, Window& window) : window_(window)
 {
     setWindowTitle(QString::fromLatin1(f.caption));
     // A fixed frame: title bar with icon, system menu and close box.
@@ -75,7 +74,7 @@ void Surface::paintEvent(QPaintEvent*)
 void Surface::closeEvent(QCloseEvent* e)
 {
     e->accept();
-    closed_();
+    window_.closed();
 }
 
 // Tab and Shift+Tab, and Qt's own moves of the focus, follow the middle's

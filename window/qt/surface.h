@@ -10,16 +10,15 @@
 #include <QRect>
 #include <QWidget>
 
-#include <functional>
 #include <vector>
 
 namespace forms::qt {
 
-class Surface : public QWidget {
+class Surface : public QWidget, public Framed {
 public:
-    // As the design frames it, hidden; `closed` runs when the player
-    // closes the window.
-    Surface(const design::Frame& frame, Window& window, std::function<void()> closed);
+    // As the design frames it, hidden; `window` takes its Tab key and its
+    // close box.
+    Surface(const design::Frame& frame, Window& window);
 
     // A line over `pixels`, drawn while shown; its number for show_line().
     int add_line(QRect pixels, QColor colour);
@@ -38,7 +37,6 @@ private:
     };
     std::vector<Stroke> strokes_;
     Window& window_;
-    std::function<void()> closed_;
 };
 
 }  // namespace forms::qt

@@ -20,7 +20,7 @@ std::string css_font(const design::Design& d, const design::Font& f)
     const char* instead = design::stand_in(d, f.face);
     const char* face = instead ? instead : f.face;
     char s[128];
-    std::snprintf(s, sizeof s, "%d calc(%g * var(--px)) \"%s\", sans-serif", f.weight, f.points * 96 / 72, face);
+    std::snprintf(s, sizeof s, "%d calc(%d * var(--px)) \"%s\", sans-serif", f.weight, design::font_pixels(f), face);
     return s;
 }
 

@@ -4,14 +4,13 @@
 
 // The bridges into page.js.
 EM_JS(void, js_make,
-      (int id, int kind, const char* name, int left, int top, int width, int height, const char* css, const char* text,
-       int flags, const char* art, int caption, int focus_x, int focus_y, int focus_width, int focus_height,
+      (int id, int kind, const char* name, int left, int top, int width, int height, const char* css, int flags,
+       const char* art, int caption, int focus_x, int focus_y, int focus_width, int focus_height,
        const std::uint8_t* focus_rgba, const char* role, const char* label, int most),
       {
-          Page.make(id, kind, UTF8ToString(name), left, top, width, height, UTF8ToString(css),
-                    UTF8ToString(text), flags, art ? UTF8ToString(art) : "", caption,
-                    [ focus_x, focus_y, focus_width, focus_height, focus_rgba ], UTF8ToString(role),
-                    UTF8ToString(label), most);
+          Page.make(id, kind, UTF8ToString(name), left, top, width, height, UTF8ToString(css), flags,
+                    art ? UTF8ToString(art) : "", caption, [ focus_x, focus_y, focus_width, focus_height, focus_rgba ],
+                    UTF8ToString(role), UTF8ToString(label), most);
       });
 EM_JS(void, js_text, (int id, const char* text), { Page.text(id, UTF8ToString(text)); });
 EM_JS(void, js_shown, (int id, int on), { Page.shown(id, !!on); });
@@ -43,11 +42,10 @@ namespace forms::web::page {
 void make(int id, Element kind, const std::string& name, int left, int top, int width, int height, const Made& made)
 {
     // The flags as page.js reads them.
-    const int flags = made.enabled | made.shown << 1 | made.checked << 2 | made.editable << 3 | made.focusable << 4 |
-                      made.unread << 5 | made.grouped << 6;
-    js_make(id, int(kind), name.c_str(), left, top, width, height, made.css.c_str(), made.text.c_str(), flags,
-            made.art, made.caption, made.focus.x, made.focus.y, made.focus.width, made.focus.height,
-            made.focus_rgba.data(), made.role.c_str(), made.label.c_str(), made.most);
+    const int flags = made.editable | made.focusable << 1 | made.unread << 2 | made.grouped << 3;
+    js_make(id, int(kind), name.c_str(), left, top, width, height, made.css.c_str(), flags, made.art, made.caption,
+            made.focus.x, made.focus.y, made.focus.width, made.focus.height, made.focus_rgba.data(),
+            made.role.c_str(), made.label.c_str(), made.most);
 }
 void text(int id, const std::string& text) { js_text(id, text.c_str()); }
 void shown(int id, bool on) { js_shown(id, on); }

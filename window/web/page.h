@@ -15,12 +15,10 @@ namespace forms::web::page {
 // The kinds of element the page makes; a timer has none.
 enum class Element { button, option, text, picture, label, image, line };
 
-// What an element shows from the start: made whole in one call, as the
-// window opens with some forty of them.
+// How an element is made, shown and enabled, with no words: whole in one
+// call, as the window opens with some forty of them.
 struct Made {
     std::string css;  // colours, font, border
-    std::string text;
-    bool enabled = true, shown = true, checked = false;
     bool editable = false;      // a text box the player may type into
     bool focusable = false;     // it takes the focus
     design::Rect focus{0, 0, 0, 0};  // where it shows the focus, inside it; empty for nowhere

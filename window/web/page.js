@@ -26,15 +26,15 @@ var Page = {
   },
 
   // kind: as the program numbers them (see page.h); the element comes
-  // whole, with its style, words and state, into #Form1.  flags: 1
-  // enabled, 2 shown, 4 checked, 8 editable, 16 it takes the focus, 32
-  // out of the tools' tree, 64 one of the option group; art: the name of
-  // its picture; caption: the element of the label that names it, or -1;
-  // focus: where it shows the focus, x, y, width and height inside it;
-  // role and label: what an assistive tool reads, where the element's own
-  // role or words are not it; most: the most a meter counts.  The focus,
-  // the tab order and the keys are the program's.
-  make: function (id, kind, name, left, top, width, height, css, text, flags, art, caption, focus, role, label, most) {
+  // whole, with its style, shown and enabled, into #Form1.  flags: 1
+  // editable, 2 it takes the focus, 4 out of the tools' tree, 8 one of
+  // the option group; art: the name of its picture; caption: the element
+  // of the label that names it, or -1; focus: where it shows the focus, x,
+  // y, width and height inside it; role and label: what an assistive tool
+  // reads, where the element's own role or words are not it; most: the
+  // most a meter counts.  The focus, the tab order and the keys are the
+  // program's.
+  make: function (id, kind, name, left, top, width, height, css, flags, art, caption, focus, role, label, most) {
     var tag = ['button', 'div', 'input', 'div', 'div', 'div', 'div'][kind];
     var el = document.createElement(tag);
     el.className = ['button', 'option', 'text', 'picture', 'label', 'image', 'line'][kind];
@@ -44,7 +44,7 @@ var Page = {
     el.style.cssText = 'left:' + Page.edge(left) + ';top:' + Page.edge(top) + ';width:' + Page.span(left, width) +
       ';height:' + Page.span(top, height) + ';' + css;
     el.place = [left, top];
-    el.focusable = !!(flags & 16);
+    el.focusable = !!(flags & 2);
     if (el.focusable) el.tabIndex = 0;
     if (focus[2] > 0) el.appendChild(Page.focusFrame(left, top, focus));
     if (caption >= 0) el.setAttribute('aria-labelledby', 'control-' + caption);
@@ -55,14 +55,14 @@ var Page = {
       el.setAttribute('aria-valuemax', most);
       el.setAttribute('aria-valuenow', most);
     }
-    if (flags & 32) el.setAttribute('aria-hidden', 'true');
-    if (flags & 64) Page.group(el);
+    if (flags & 4) el.setAttribute('aria-hidden', 'true');
+    if (flags & 8) Page.group(el);
     if (kind === 0) {
       el.type = 'button';
       el.caption = el.appendChild(document.createTextNode(''));
     }
     if (kind === 1) {
-      el.setAttribute('aria-checked', flags & 4 ? 'true' : 'false');
+      el.setAttribute('aria-checked', 'false');
       var mark = document.createElement('span');
       mark.className = 'mark';
       mark.style.cssText = 'top:' + Page.span(top, 2) + ';width:' + Page.span(left, 12) + ';height:' + Page.span(top + 2, 12);
@@ -70,7 +70,7 @@ var Page = {
       el.appendChild(document.createElement('span'));
     }
     if (kind === 2) {
-      el.readOnly = !(flags & 8);
+      el.readOnly = !(flags & 1);
       el.spellcheck = false;
       el.addEventListener('input', function () { Page.typed(id, el.value); });
     }
@@ -82,9 +82,6 @@ var Page = {
     // The built-in art in its rendition for the screen (layout.js).
     if (kind === 5 && art) el.style.backgroundImage = 'var(--' + art + ')';
     Page.elements[id] = el;
-    if (text || kind === 0) Page.text(id, text);
-    if (!(flags & 1)) Page.enabled(id, false);
-    el.hidden = !(flags & 2);
     Page.form.appendChild(el);
   },
 
@@ -118,7 +115,7 @@ var Page = {
 
   text: function (id, text) {
     var el = Page.elements[id];
-    if (el.tagName === 'INPUT') { if (el.value !== text) el.value = text; }
+    if (el.tagName === 'INPUT') el.value = text;
     else if (el.classList.contains('option')) el.lastChild.textContent = text;
     else if (el.caption) el.caption.nodeValue = text;
     else el.textContent = text;

@@ -1,18 +1,20 @@
-// The peers: each an element of the page, made whole in one call with
-// the control as it stands; what changes after is told to the page, and
-// what it shows already, as made or as last told, costs no call.
+// The peers: each an element of the page, made whole in one call as the
+// window opens with some forty of them; what changes after is told to the
+// page.
 #include "runtime.h"
 
 #include "art_name.h"
 #include "classic_scheme.h"
 #include "focus_frame.h"
 #include "look.h"
+#include "make_peer.h"
 #include "page.h"
 
 namespace forms::web {
-namespace {
 
 using page::Element;
+
+namespace {
 
 // The middle's focus frame as the page draws it: its dots in Window Text,
 // the pixels between clear, to the bytes red, green, blue and alpha.
@@ -57,9 +59,9 @@ void read_as(const access::Node& n, page::Made& made)
     }
 }
 
-// The element where the design puts it, in its font and colours, showing
-// `made`, taking the focus and showing it as the middle says; numbered by
-// the surface.
+// The element where the design puts it, dressed as `made` says, taking the
+// focus and showing it as the middle says, read by a tool as the table
+// says; numbered by the surface.
 int make(Surface& s, const Made& m, Element kind, page::Made made)
 {
     read_as(m.access, made);
@@ -74,177 +76,144 @@ int make(Surface& s, const Made& m, Element kind, page::Made made)
     return id;
 }
 
-page::Made dressed(const Control& c, const design::Design& d, const design::Control& m, std::string text)
+// In the design's colours and font.
+page::Made dressed(const Surface& s, const design::Control& d)
 {
     page::Made made;
-    made.text = std::move(text);
-    made.enabled = c.enabled();
-    made.shown = c.visible();
-    made.css = "background:" + css_colour(design::back(m)) + ";color:" + css_colour(design::fore(m)) +
-               ";font:" + css_font(d, m.font) + ";";
+    made.css = "background:" + css_colour(design::back(d)) + ";color:" + css_colour(design::fore(d)) +
+               ";font:" + css_font(s.design(), d.font) + ";";
     return made;
 }
+
+}  // namespace
 
 // Shown and enabled, the focus, and the words, as every element has them.
 template <class P>
 class ElementPeer : public P {
 public:
-    ElementPeer(int id, const page::Made& made)
-        : id_(id), text_(made.text), enabled_(made.enabled), shown_(made.shown)
-    {
-    }
-    void show(bool on) override
-    {
-        if (on != shown_)
-            page::shown(id_, shown_ = on);
-    }
-    void enable(bool on) override
-    {
-        if (on != enabled_)
-            page::enabled(id_, enabled_ = on);
-    }
+    ElementPeer(const Made& m, Surface& s, Element kind, const page::Made& made) : id_(make(s, m, kind, made)) {}
+    void show(bool on) override { page::shown(id_, on); }
+    void enable(bool on) override { page::enabled(id_, on); }
     bool has_focus() const override { return page::focused(id_); }
     void take_focus() override { page::focus(id_); }
 
 protected:
-    void words(const std::string& w)
-    {
-        if (w != text_)
-            page::text(id_, text_ = w);
-    }
     const int id_;
-
-private:
-    std::string text_;
-    bool enabled_, shown_;
 };
 
-class ButtonPeer : public ElementPeer<forms::ButtonPeer> {
+template <>
+class Peer<Kind::command_button> : public ElementPeer<ButtonPeer> {
 public:
-    using ElementPeer::ElementPeer;
-    void caption(const std::string& text) override { words(text); }
+    Peer(const Made& m, Surface& s) : ElementPeer(m, s, Element::button, dressed(s, m.design)) {}
+    void caption(const std::string& text) override { page::text(id_, text); }
 };
 
-class OptionPeer : public ElementPeer<forms::OptionPeer> {
-public:
-    OptionPeer(int id, const page::Made& made) : ElementPeer(id, made), checked_(made.checked) {}
-    void caption(const std::string& text) override { words(text); }
-    void check(bool on) override
-    {
-        if (on != checked_)
-            page::checked(id_, checked_ = on);
-    }
+namespace {
 
-private:
-    bool checked_;
+// Named by the label beside it, made before it.
+page::Made option(const Made& m, Surface& s)
+{
+    page::Made made = dressed(s, m.design);
+    made.caption = s.id_of(access::label_of(s.design(), m.design));
+    return made;
+}
+
+}  // namespace
+
+template <>
+class Peer<Kind::option_button> : public ElementPeer<OptionPeer> {
+public:
+    Peer(const Made& m, Surface& s) : ElementPeer(m, s, Element::option, option(m, s)) {}
+    void caption(const std::string& text) override { page::text(id_, text); }
+    void check(bool on) override { page::checked(id_, on); }
 };
 
-class TextPeer : public ElementPeer<forms::TextPeer> {
+namespace {
+
+// Named by its label (access::label_of), made before it.
+page::Made text_box(const Made& m, Surface& s)
+{
+    page::Made made = dressed(s, m.design);
+    made.editable = !m.design.locked;
+    made.caption = s.id_of(access::label_of(s.design(), m.design));
+    return made;
+}
+
+}  // namespace
+
+template <>
+class Peer<Kind::text_box> : public ElementPeer<TextPeer> {
 public:
-    using ElementPeer::ElementPeer;
-    void text(const std::string& t) override { words(t); }
+    Peer(const Made& m, Surface& s) : ElementPeer(m, s, Element::text, text_box(m, s)) {}
+    void text(const std::string& t) override { page::text(id_, t); }
     void select_all() override { page::select(id_); }
 };
 
-class PictureBoxPeer : public ElementPeer<forms::PictureBoxPeer> {
+template <>
+class Peer<Kind::picture_box> : public ElementPeer<PictureBoxPeer> {
 public:
-    using ElementPeer::ElementPeer;
+    Peer(const Made& m, Surface& s) : ElementPeer(m, s, Element::picture, dressed(s, m.design)) {}
     // 0xFFRRGGBB to the bytes red, green, blue, opaque, as the canvas's
     // image data holds them: the page's memory is little-endian.
     void picture(const Raster* raster) override
     {
-        if (!raster) {
-            if (pictured_)
-                page::picture(id_, nullptr, 0, 0);
-            pictured_ = false;
-            return;
-        }
+        if (!raster)
+            return page::picture(id_, nullptr, 0, 0);
         rgba_ = raster->pixels;
         for (std::uint32_t& p : rgba_)
             p = 0xFF000000 | (p & 0xFF) << 16 | (p & 0xFF00) | (p >> 16 & 0xFF);
         page::picture(id_, reinterpret_cast<const std::uint8_t*>(rgba_.data()), raster->width, raster->height);
-        pictured_ = true;
     }
 
 private:
     std::vector<std::uint32_t> rgba_;
-    bool pictured_ = false;  // the page shows a picture in the box
 };
 
-class LabelPeer : public ElementPeer<forms::LabelPeer> {
+template <>
+class Peer<Kind::label> : public ElementPeer<LabelPeer> {
 public:
-    using ElementPeer::ElementPeer;
-    void caption(const std::string& text) override { words(text); }
+    Peer(const Made& m, Surface& s) : ElementPeer(m, s, Element::label, dressed(s, m.design)) {}
+    void caption(const std::string& text) override { page::text(id_, text); }
     void describe(const std::string& text) override { page::described(id_, text); }
 };
 
-class ImagePeer : public ElementPeer<forms::ImagePeer> {
-public:
-    using ElementPeer::ElementPeer;
-};
+namespace {
 
-class LinePeer : public ElementPeer<forms::LinePeer> {
-public:
-    using ElementPeer::ElementPeer;
-};
+// The art is the page's own, by its name.
+page::Made image(const design::Control& d)
+{
+    page::Made made;
+    if (d.border == 1)
+        made.css = "border:var(--px) solid " + css_colour(design::window_text) + ";";
+    made.art = art::name_of(d.picture);
+    return made;
+}
 
 }  // namespace
 
-std::unique_ptr<forms::ButtonPeer> Runtime::peer(CommandButton& c, const Made& m)
-{
-    const page::Made made = dressed(c, design(), m.design, c.caption());
-    return std::make_unique<ButtonPeer>(make(surface_, m, Element::button, made), made);
-}
+template <>
+class Peer<Kind::image> : public ElementPeer<ImagePeer> {
+public:
+    Peer(const Made& m, Surface& s) : ElementPeer(m, s, Element::image, image(m.design)) {}
+};
 
-// `caption`: the element of the label that names it, made before it.
-std::unique_ptr<forms::OptionPeer> Runtime::peer(OptionButton& c, const Made& m)
-{
-    page::Made made = dressed(c, design(), m.design, c.caption());
-    made.checked = c.value();
-    made.caption = surface_.id_of(access::label_of(design(), m.design));
-    return std::make_unique<OptionPeer>(make(surface_, m, Element::option, made), made);
-}
+namespace {
 
-// `caption`, here too.
-std::unique_ptr<forms::TextPeer> Runtime::peer(TextBox& c, const Made& m)
-{
-    page::Made made = dressed(c, design(), m.design, c.text());
-    made.editable = !m.design.locked;
-    made.caption = surface_.id_of(access::label_of(design(), m.design));
-    return std::make_unique<TextPeer>(make(surface_, m, Element::text, made), made);
-}
-
-std::unique_ptr<forms::PictureBoxPeer> Runtime::peer(PictureBox& c, const Made& m)
-{
-    const page::Made made = dressed(c, design(), m.design, "");
-    return std::make_unique<PictureBoxPeer>(make(surface_, m, Element::picture, made), made);
-}
-
-std::unique_ptr<forms::LabelPeer> Runtime::peer(Label& c, const Made& m)
-{
-    const page::Made made = dressed(c, design(), m.design, c.caption());
-    return std::make_unique<LabelPeer>(make(surface_, m, Element::label, made), made);
-}
-
-// The art is the page's own, by its name.
-std::unique_ptr<forms::ImagePeer> Runtime::peer(ImageBox& c, const Made& m)
+page::Made line(const design::Control& d)
 {
     page::Made made;
-    made.enabled = c.enabled();
-    made.shown = c.visible();
-    if (m.design.border == 1)
-        made.css = "border:var(--px) solid " + css_colour(design::window_text) + ";";
-    made.art = art::name_of(m.design.picture);
-    return std::make_unique<ImagePeer>(make(surface_, m, Element::image, made), made);
+    made.css = "background:" + css_colour(design::fore(d)) + ";";
+    return made;
 }
 
-std::unique_ptr<forms::LinePeer> Runtime::peer(Line& c, const Made& m)
-{
-    page::Made made;
-    made.enabled = c.enabled();
-    made.shown = c.visible();
-    made.css = "background:" + css_colour(design::fore(m.design)) + ";";
-    return std::make_unique<LinePeer>(make(surface_, m, Element::line, made), made);
-}
+}  // namespace
+
+template <>
+class Peer<Kind::line> : public ElementPeer<LinePeer> {
+public:
+    Peer(const Made& m, Surface& s) : ElementPeer(m, s, Element::line, line(m.design)) {}
+};
+
+std::unique_ptr<ControlPeer> Runtime::peer(const Made& m) { return make_peer<Peer>(m, *surface_); }
 
 }  // namespace forms::web

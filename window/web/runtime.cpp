@@ -18,14 +18,17 @@ Runtime::~Runtime() { the_runtime = nullptr; }
 
 Runtime* Runtime::current() { return the_runtime; }
 
-void Runtime::frame(const design::Design& d, Window&)
+std::unique_ptr<Framed> Runtime::frame(const design::Design& d, Window&)
 {
     page::frame(d.frame.caption, d.frame.pointer == design::Pointer::crosshair, access::frame_name(d));
+    auto surface = std::make_unique<Surface>(d);
+    surface_ = surface.get();
+    return surface;
 }
 
 std::unique_ptr<Clock> Runtime::clock(std::function<void()> woken)
 {
-    return std::make_unique<TimerClock>(surface_, std::move(woken));
+    return std::make_unique<TimerClock>(*surface_, std::move(woken));
 }
 
 // The elements stand in the page in the making order, the surface's
@@ -34,7 +37,7 @@ void Runtime::show()
 {
     std::vector<int> order;
     for (const design::Control* c : access::reading_order(design()))
-        order.push_back(surface_.id_of(c));
+        order.push_back(surface_->id_of(c));
     page::read_in(order);
     page::show();
 }
@@ -64,6 +67,5 @@ EMSCRIPTEN_KEEPALIVE int web_key(int id, int key, int repeat)
 EMSCRIPTEN_KEEPALIVE void web_typed(int id, const char* text) { Runtime::current()->surface().input(id).typed(text); }
 // Whether a deadline passed while a box was open the timer rule knows itself.
 EMSCRIPTEN_KEEPALIVE void web_wake(int id) { Runtime::current()->surface().clock(id).woken(); }
-// The close box: the game ends, and no procedure of it runs.
-EMSCRIPTEN_KEEPALIVE void web_close() { Runtime::current()->end(); }
+EMSCRIPTEN_KEEPALIVE void web_close() { Runtime::current()->window()->closed(); }
 }

@@ -1,6 +1,6 @@
-// The window in the page (#Form1), as the program knows it: its elements
-// by number, their place in the making order, for the page's events, and
-// the timers' clocks by number, for their wake-ups.
+// The window in the page (#Form1), as the program knows it: its design,
+// its elements by number, their place in the making order, for the page's
+// events, and the timers' clocks by number, for their wake-ups.
 #pragma once
 
 #include "backend.h"
@@ -13,8 +13,11 @@ namespace forms::web {
 
 class TimerClock;
 
-class Surface {
+class Surface : public Framed {
 public:
+    explicit Surface(const design::Design& d) : design_(d) {}
+    const design::Design& design() const { return design_; }
+
     // The number of the element of `d`, made now.
     int add(const design::Control& d, Input& input);
     // The number of the element of `d`, or -1 where it has none yet.
@@ -25,6 +28,7 @@ public:
     TimerClock& clock(int id) { return *clocks_.at(id); }
 
 private:
+    const design::Design& design_;
     std::vector<Input*> inputs_;
     std::map<const design::Control*, int> ids_;
     std::vector<TimerClock*> clocks_;

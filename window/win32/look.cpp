@@ -1,8 +1,6 @@
 #include "look.h"
 
-#include "text.h"
-
-#include <cmath>
+#include "utf16.h"
 
 namespace forms::win32 {
 namespace {
@@ -42,8 +40,6 @@ COLORREF colour(design::Colour c)
     return COLORREF(c & 0xFFFFFF);
 }
 
-int font_height(double points, int dpi) { return -int(std::lround(points * dpi / 72)); }
-
 std::wstring face_for(const char* design_face, const char* stand_in)
 {
     const std::wstring face = wide(design_face);
@@ -68,7 +64,7 @@ HFONT Look::font(const design::Font& f)
     HFONT& font = fonts_[key];
     // Unsmoothed, as the design's desktop drew text: crisp at these small sizes.
     if (!font)
-        font = CreateFontW(font_height(f.points, dpi_), 0, 0, 0, f.weight, FALSE, FALSE, FALSE, BYTE(f.charset),
+        font = CreateFontW(-design::font_pixels(f, dpi_), 0, 0, 0, f.weight, FALSE, FALSE, FALSE, BYTE(f.charset),
                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                            face_for(f.face, design::stand_in(design_, f.face)).c_str());
     return font;

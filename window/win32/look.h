@@ -15,10 +15,6 @@ namespace forms::win32 {
 // The design's system colour indexes are the window API's own (COLOR_*).
 COLORREF colour(design::Colour c);
 
-// The height CreateFont takes for `points` at `dpi`: the exact value, so
-// that 8.25 pt is 11 pixels at 96 dpi.
-int font_height(double points, int dpi);
-
 // The face a font of the design is asked for by: its own where the
 // desktop has it drawn from outlines, else `stand_in` where it has that.
 std::wstring face_for(const char* design_face, const char* stand_in);

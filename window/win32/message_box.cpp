@@ -1,6 +1,6 @@
 #include "message_box.h"
 
-#include "text.h"
+#include "utf16.h"
 
 namespace forms::win32 {
 namespace {

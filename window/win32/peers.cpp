@@ -6,10 +6,10 @@
 #include "bitmap.h"
 #include "built_in_art.h"
 #include "focus_frame.h"
-#include "peers_on.h"
+#include "make_peer.h"
 #include "picture_box.h"
 #include "surface.h"
-#include "text.h"
+#include "utf16.h"
 
 namespace forms::win32 {
 // What every control with a child window has.
@@ -94,8 +94,8 @@ public:
     {
         make(L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL | (m.design.locked ? ES_READONLY : 0), WS_EX_CLIENTEDGE);
     }
-    // Typed text goes to the middle; a text it sets comes here too and,
-    // being the box's already, changes nothing.
+    // Typed text goes to the middle, and so does a text it sets, which
+    // the box shows already.
     void command(WORD code) override
     {
         if (code == EN_CHANGE)
@@ -103,11 +103,7 @@ public:
     }
     // A read-only box asks as a static one does: its own colours still.
     HBRUSH colours(HDC dc) override { return own_colours(dc); }
-    void text(const std::string& t) override
-    {
-        if (utf8(window_text()) != t)
-            set_text(t);
-    }
+    void text(const std::string& t) override { set_text(t); }
     void select_all() override { SendMessageW(hwnd_, EM_SETSEL, 0, -1); }
 
 private:
@@ -152,10 +148,9 @@ private:
 template <class P>
 class DrawnPeer : public P, public SurfacePeer {
 public:
-    DrawnPeer(const Made& m, Surface& s) : design_(m.design), input_(m.input), surface_(s) { s.add_surface(*this); }
+    DrawnPeer(const Made& m, Surface& s) : design_(m.design), surface_(s) { s.add_surface(*this); }
     RECT place() const override { return surface_.place(design_); }
     bool shown() const override { return shown_; }
-    Input& input() override { return input_; }
     void show(bool on) override
     {
         shown_ = on;
@@ -167,7 +162,6 @@ public:
 
 protected:
     const design::Control& design_;
-    Input& input_;
     Surface& surface_;
     bool shown_ = true;
 };
@@ -230,7 +224,6 @@ public:
     }
 };
 
+std::unique_ptr<ControlPeer> Runtime::peer(const Made& m) { return make_peer<Peer>(m, *surface_); }
 
 }  // namespace forms::win32
-
-template class forms::PeersOn<forms::DesktopRuntime, forms::win32::Peer, forms::win32::Surface>;

@@ -19,32 +19,12 @@ LRESULT CALLBACK picture_box_proc(HWND h, UINT message, WPARAM w, LPARAM l)
     }
     case WM_ERASEBKGND:
         return 1;  // the painting fills it all
-    case WM_LBUTTONDOWN:
-        view->input().press();
-        view->captured_ = true;
-        SetCapture(h);
-        return 0;
-    case WM_LBUTTONUP: {
-        // The mouse let go before the click runs, which may open a box:
-        // that is no loss of the press.
-        view->captured_ = false;
-        if (GetCapture() == h)
-            ReleaseCapture();
-        RECT r;
-        GetClientRect(h, &r);
-        POINT p{short(LOWORD(l)), short(HIWORD(l))};
-        view->input().release(PtInRect(&r, p) != FALSE);
-        return 0;
     }
-    case WM_LBUTTONDBLCLK:
-        view->input().second_press();
+    RECT r;
+    GetClientRect(h, &r);
+    const POINT p{short(LOWORD(l)), short(HIWORD(l))};
+    if (left_button(h, message, PtInRect(&r, p) ? &view->input() : nullptr, view->pressed_))
         return 0;
-    case WM_CAPTURECHANGED:
-        if (view->captured_)
-            view->input().lost();
-        view->captured_ = false;
-        return 0;
-    }
     return DefWindowProcW(h, message, w, l);
 }
 

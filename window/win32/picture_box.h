@@ -19,7 +19,7 @@ public:
 
 private:
     friend LRESULT CALLBACK picture_box_proc(HWND, UINT, WPARAM, LPARAM);
-    bool captured_ = false;  // the box holds the mouse since a press
+    Input* pressed_ = nullptr;  // the box holds the mouse since a press
 };
 
 // The class `name`, registered on first use; the window's GWLP_USERDATA is

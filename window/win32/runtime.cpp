@@ -5,18 +5,17 @@
 
 namespace forms::win32 {
 
-// The windows go first: their procedures reach the peers until they go.
-Runtime::~Runtime() = default;
-
 HWND Runtime::open(Form& form)
 {
     DesktopRuntime::open(form);
     return surface_->hwnd();
 }
 
-void Runtime::frame(const design::Design& d, Window& window)
+std::unique_ptr<Framed> Runtime::frame(const design::Design& d, Window& window)
 {
-    surface_ = std::make_unique<Surface>(d, window, *this, [this] { end(); });
+    auto surface = std::make_unique<Surface>(d, window, *this);
+    surface_ = surface.get();
+    return surface;
 }
 
 std::unique_ptr<Clock> Runtime::clock(std::function<void()> woken)

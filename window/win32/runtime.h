@@ -16,10 +16,9 @@ namespace forms::win32 {
 template <Kind>
 class Peer;
 
-class Runtime : public PeersOn<DesktopRuntime, Peer, Surface> {
+class Runtime : public DesktopRuntime {
 public:
-    explicit Runtime(const design::Design& design) : PeersOn(design) {}
-    ~Runtime() override;
+    explicit Runtime(const design::Design& design) : DesktopRuntime(design) {}
 
     // The shared opening, handing back the window it showed.
     HWND open(Form& form);
@@ -27,14 +26,14 @@ public:
     HWND window() const { return surface_ ? surface_->hwnd() : nullptr; }
 
 private:
-    Surface& surface_of() override { return *surface_; }
-    void frame(const design::Design& d, Window& window) override;
+    std::unique_ptr<Framed> frame(const design::Design& d, Window& window) override;
+    std::unique_ptr<ControlPeer> peer(const Made& m) override;
     std::unique_ptr<Clock> clock(std::function<void()> woken) override;
     void show() override;
     int loop() override { return run_messages(); }
     int show_box(const BoxRequest& box) override;
 
-    std::unique_ptr<Surface> surface_;
+    Surface* surface_ = nullptr;  // the middle's, from frame() on
 };
 
 }  // namespace forms::win32

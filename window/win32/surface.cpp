@@ -3,7 +3,7 @@
 #include "built_in_art.h"
 #include "desktop_runtime.h"
 #include "focus_frame.h"
-#include "text.h"
+#include "utf16.h"
 #include "timer_clock.h"
 
 #include <windowsx.h>
@@ -43,14 +43,12 @@ void Surface::register_class()
     RegisterClassExW(&c);
 }
 
-Surface::Surface(const design::Design& design, forms::Window& window, DesktopRuntime& rt,
-                 std::function<void()> closed)
+Surface::Surface(const design::Design& design, forms::Window& window, DesktopRuntime& rt)
     : window_(window),
       rt_(rt),
       design_(design),
       class_(wide(design::class_name(design_, "Form"))),
-      look_(std::make_unique<Look>(screen_dpi(), design_)),
-      closed_(std::move(closed))
+      look_(std::make_unique<Look>(screen_dpi(), design_))
 {
     register_class();
     const design::Frame& w = design_.frame;
@@ -127,7 +125,7 @@ RECT Surface::place(const design::Control& d) const
 
 HWND Surface::make_child(ChildPeer& peer, const wchar_t* window_class, DWORD style, DWORD ex_style)
 {
-    HWND h = CreateWindowExW(ex_style, window_class, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, hwnd_, nullptr,
+    HWND h = CreateWindowExW(ex_style, window_class, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, hwnd_, nullptr,
                              GetModuleHandleW(nullptr), nullptr);
     if (!h)
         rt_.error("A control of the game's window cannot be made: the desktop refuses it.");
@@ -147,43 +145,33 @@ ChildPeer* Surface::child_peer(HWND h) const
     return reinterpret_cast<ChildPeer*>(GetWindowLongPtrW(h, GWLP_USERDATA));
 }
 
-SurfacePeer* Surface::surface_at(POINT p) const
+bool left_button(HWND h, UINT message, Input* under, Input*& pressed)
 {
-    for (auto it = surface_.rbegin(); it != surface_.rend(); ++it) {
-        RECT r = (*it)->place();
-        if ((*it)->shown() && PtInRect(&r, p))
-            return *it;
-    }
-    return nullptr;
-}
-
-// Presses and releases on the surface, to the control there.
-void Surface::mouse(UINT message, POINT p)
-{
-    SurfacePeer* at = surface_at(p);
     switch (message) {
     case WM_LBUTTONDOWN:
-        pressed_ = at;
-        if (pressed_) {
-            at->input().press();
-            SetCapture(hwnd_);
-        }
-        break;
-    case WM_LBUTTONUP: {
-        SurfacePeer* was = pressed_;
-        pressed_ = nullptr;
-        if (GetCapture() == hwnd_)
-            ReleaseCapture();
-        if (was)
-            was->input().release(was == at);
-        break;
-    }
     case WM_LBUTTONDBLCLK:
-        pressed_ = nullptr;
-        if (at)
-            at->input().second_press();
-        break;
+        // Held first: a double-click that opens a box takes it away again.
+        // The release goes to the control the press went to.
+        if ((pressed = under)) {
+            SetCapture(h);
+            message == WM_LBUTTONDOWN ? under->press() : under->second_press();
+        }
+        return true;
+    case WM_LBUTTONUP:
+        // Let go before the click runs, which may open a box: that is no
+        // loss of the press.
+        if (Input* was = std::exchange(pressed, nullptr)) {
+            if (GetCapture() == h)
+                ReleaseCapture();
+            was->release(was == under);
+        }
+        return true;
+    case WM_CAPTURECHANGED:
+        if (Input* was = std::exchange(pressed, nullptr))
+            was->lost();
+        return true;
     }
+    return false;
 }
 
 LRESULT Surface::handle(UINT message, WPARAM w, LPARAM l)
@@ -214,13 +202,12 @@ LRESULT Surface::handle(UINT message, WPARAM w, LPARAM l)
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK:
-        mouse(message, {GET_X_LPARAM(l), GET_Y_LPARAM(l)});
+    case WM_CAPTURECHANGED: {
+        const forms::Window::Entry* e =
+            window_.at(GET_X_LPARAM(l), GET_Y_LPARAM(l), look_->dpi(), forms::Window::Among::drawn);
+        left_button(hwnd_, message, e ? e->input.get() : nullptr, pressed_);
         return 0;
-    case WM_CAPTURECHANGED:
-        if (pressed_)
-            pressed_->input().lost();
-        pressed_ = nullptr;
-        return 0;
+    }
     // A drag of the window or its system menu runs a loop of the system's
     // own, which waits on no timer clock: meanwhile a window timer looks for due
     // ticks, so the game goes on, at the system clock's precision.
@@ -249,8 +236,7 @@ LRESULT Surface::handle(UINT message, WPARAM w, LPARAM l)
         rescale(HIWORD(w), *reinterpret_cast<const RECT*>(l));
         return 0;
     case WM_CLOSE:
-        closed_();
-        return 0;
+        window_.closed();
     }
     return DefWindowProcW(hwnd_, message, w, l);
 }

@@ -11,7 +11,6 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -55,18 +54,21 @@ public:
     virtual RECT place() const = 0;
     virtual bool shown() const = 0;
     virtual void paint(HDC dc) = 0;
-    // Where the player's mouse goes on it.
-    virtual Input& input() = 0;
 };
 
-class Surface {
+// The left button on the window `h`, which holds the mouse from a press
+// to its release: `under`, the input of the control at the point, or null;
+// `pressed`, the one the button went down on.  False for another message.
+bool left_button(HWND h, UINT message, Input* under, Input*& pressed);
+
+class Surface : public Framed {
 public:
-    // Made hidden, as the design frames it; `window` takes its Tab key and
-    // its activation, `closed` runs when the player closes it.
-    Surface(const design::Design& design, forms::Window& window, DesktopRuntime& rt, std::function<void()> closed);
+    // Made hidden, as the design frames it; `window` takes its Tab key,
+    // its activation, its close box and the presses on its own surface.
+    Surface(const design::Design& design, forms::Window& window, DesktopRuntime& rt);
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
-    ~Surface();
+    ~Surface() override;
 
     HWND hwnd() const { return hwnd_; }
     // Once the peers are made: every child at its place.
@@ -93,8 +95,6 @@ private:
     void paint_focus(const ChildPeer& peer) const;
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
     ChildPeer* child_peer(HWND h) const;
-    SurfacePeer* surface_at(POINT p) const;
-    void mouse(UINT message, POINT p);
 
     forms::Window& window_;
     DesktopRuntime& rt_;
@@ -102,10 +102,9 @@ private:
     const std::wstring class_;
     HWND hwnd_ = nullptr;
     std::unique_ptr<Look> look_;  // at the window's dpi
-    std::function<void()> closed_;
     std::vector<SurfacePeer*> surface_;  // in design order: later ones in front
     std::vector<ChildPeer*> children_;
-    SurfacePeer* pressed_ = nullptr;  // a surface control the left button went down on
+    Input* pressed_ = nullptr;  // a surface control the left button went down on
 };
 
 }  // namespace forms::win32

@@ -56,6 +56,18 @@ var Suite = {
     if (el.classList.contains('option')) return el.lastChild.textContent;
     return el.textContent;
   },
+  // The words in the element's font, "width height" in CSS pixels, then
+  // the room its box leaves them inside its border and padding.
+  words: function (name) {
+    var el = Suite.element(name), style = getComputedStyle(el);
+    var context = document.createElement('canvas').getContext('2d');
+    context.font = style.fontWeight + ' ' + style.fontSize + ' ' + style.fontFamily;
+    var m = context.measureText(Suite.text(name));
+    var inside = function (a, b) { return parseFloat(style[a]) + parseFloat(style[b]); };
+    return [Math.ceil(m.width), Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent),
+      Math.floor(el.clientWidth - inside('paddingLeft', 'paddingRight')),
+      Math.floor(el.clientHeight - inside('paddingTop', 'paddingBottom'))].join(' ');
+  },
   selected: function (name) {
     var el = Suite.element(name);
     return el.tagName === 'INPUT' ? el.selectionEnd - el.selectionStart : 0;

@@ -212,6 +212,13 @@ Painted WebDriver::painted(const forms::Image& picture)
 }
 
 // The classic scheme the page is drawn in.
+Words WebDriver::words(const std::string& name, int index)
+{
+    Words w;
+    std::istringstream(text("words", element_name(name, index))) >> w.width >> w.height >> w.room_width >> w.room_height;
+    return w;
+}
+
 Rgb WebDriver::system_colour(int index)
 {
     const unsigned rgb = std::stoul(forms::web::css_colour(0x80000000u | unsigned(index)).substr(1), nullptr, 16);

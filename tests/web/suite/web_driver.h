@@ -34,6 +34,7 @@ public:
     Shot shoot() override;
     Painted painted(const forms::Image& picture) override;
     Rgb system_colour(int index) override;
+    Words words(const std::string& name, int index) override;
     void close() override;
 
     // The box has come onto the page: the answer asked for, if any.

@@ -1,8 +1,8 @@
-#include "text.h"
+#include "utf16.h"
 
 #include <windows.h>
 
-namespace forms::win32 {
+namespace forms {
 
 std::wstring wide(const std::string& utf8)
 {
@@ -24,4 +24,4 @@ std::string utf8(const std::wstring& wide)
     return out;
 }
 
-}  // namespace forms::win32
+}  // namespace forms

@@ -1,6 +1,6 @@
 // Where the page's pictures are looked for, as the player names it: the
-// page's own part of the pictures' files, whose reading is POSIX's.  In
-// the backend's folder, for the page's address is asked of the browser.
+// page's own part of the pictures' files, whose reading is POSIX's; the
+// page's address is asked of the browser.
 #include "picture_file.h"
 
 #include <emscripten.h>

@@ -1,4 +1,4 @@
-#include "timer_peer.h"
+#include "timer_rule.h"
 
 #include <cmath>
 

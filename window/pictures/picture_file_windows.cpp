@@ -1,8 +1,6 @@
-// The pictures' files on Windows.  Beside the POSIX ones in the layer's
-// own folder it would be, but for the system's header, which only a
-// backend's folder includes.
+// The pictures' files on Windows, in the system's own terms.
 #include "picture_file.h"
-#include "text.h"
+#include "utf16.h"
 
 #include <windows.h>
 
@@ -76,7 +74,7 @@ std::string refusal_of(HANDLE file, std::uint64_t& size)
 // The full path of `file`.
 std::wstring full_path(const std::string& file)
 {
-    const std::wstring name = win32::wide(file);
+    const std::wstring name = wide(file);
     std::wstring full(MAX_PATH, L'\0');
     DWORD n = GetFullPathNameW(name.c_str(), DWORD(full.size()), full.data(), nullptr);
     if (n >= full.size()) {
@@ -96,7 +94,7 @@ std::string picture_folder(const std::string& file)
     // A drive's root is named with its backslash: "C:\".
     if (!folder.empty() && folder.back() == L':')
         folder += L'\\';
-    return win32::utf8(folder);
+    return utf8(folder);
 }
 
 std::unique_ptr<PictureBytes> open_picture_file(const std::string& file, std::string& why)

@@ -45,9 +45,11 @@ protected:
     }
 };
 
-TEST_F(PicturePeerTest, TheFirstPictureIsAlwaysTold)
+// The box shows none at first.
+TEST_F(PicturePeerTest, NoneFirstIsNotTold)
 {
-    EXPECT_TRUE(told(nullptr));
+    EXPECT_FALSE(told(nullptr));
+    EXPECT_TRUE(told(decoded(2, 1, {0xFFFF0000, 0xFFFF0000})));
 }
 
 struct Change {
@@ -61,7 +63,7 @@ class PictureChange : public PicturePeerTest, public testing::WithParamInterface
 TEST_P(PictureChange, IsPaintedUnlessThePixelsStayTheSame)
 {
     const Change& c = GetParam();
-    ASSERT_TRUE(told(c.from));
+    told(c.from);
     EXPECT_EQ(told(c.to), c.painted);
 }
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-namespace forms::win32 {
+namespace forms {
 
 std::wstring wide(const std::string& utf8);
 std::string utf8(const std::wstring& wide);
 
-}  // namespace forms::win32
+}  // namespace forms

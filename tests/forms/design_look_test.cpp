@@ -36,6 +36,19 @@ TEST(CaptionOf, TheLabelBeforeABoxOnItsRowNamesIt)
     }
 }
 
+// The exact point size at the dpi, rounded, never cut short (whole points
+// scaled would make 8.25 pt at 120 dpi 13 pixels).
+TEST(FontPixels, AreThePointSizeAtTheDpi)
+{
+    struct Case {
+        double points;
+        int dpi, pixels;
+    };
+    for (const Case& c : {Case{8.25, 96, 11}, Case{9, 96, 12}, Case{9.75, 96, 13}, Case{8.25, 120, 14},
+                          Case{9.75, 120, 16}, Case{8.25, 144, 17}, Case{9.75, 192, 26}})
+        EXPECT_EQ(design::font_pixels(design::Font{.points = c.points}, c.dpi), c.pixels) << c.points << " pt at " << c.dpi;
+}
+
 TEST(ClassicScheme, GivesEveryColourAsRedGreenBlue)
 {
     EXPECT_EQ(classic::rgb(0x00800000), 0x000080u) << "an RGB colour has its red in the lowest byte";
