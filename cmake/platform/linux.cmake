@@ -26,6 +26,7 @@ target_compile_definitions(mrwuzzet PRIVATE PICTURES_FROM_PROGRAM="${pictures_fr
 set_target_properties(mrwuzzet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # The art program writes its PNGs through zlib, as its tests read them.
+find_package(ZLIB REQUIRED)
 add_subdirectory(assets/draw)
 add_subdirectory(bench)
 add_subdirectory(data)

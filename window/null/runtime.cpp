@@ -20,7 +20,9 @@ std::unique_ptr<Clock> Runtime::clock(std::function<void()> woken)
 
 int Runtime::show_box(const BoxRequest& box)
 {
-    surface_.focus = nullptr;
+    // The box has the keys: no element of a window, where one is open.
+    if (surface_)
+        surface_->focus = nullptr;
     const auto answer = std::exchange(on_box, nullptr);
     return answer ? answer(box) : box.enter;
 }
