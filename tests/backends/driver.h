@@ -6,7 +6,7 @@
 // of its own (a browser's) may turn into yielding to that loop.
 #pragma once
 
-#include "desktop_runtime.h"
+#include "base_runtime.h"
 #include "forms.h"
 
 #include <cstdint>
@@ -86,7 +86,7 @@ class Driver {
 public:
     virtual ~Driver() = default;
 
-    virtual forms::DesktopRuntime& runtime() = 0;
+    virtual forms::BaseRuntime& runtime() = 0;
     // Opens `form`'s window and waits until it is shown and active.
     virtual void open(forms::Form& form) = 0;
     // Runs the events until `done` answers true or `ms` have passed;
@@ -123,7 +123,7 @@ public:
     virtual bool any_window_shown() = 0;
     virtual Shot shoot() = 0;
     // A picture that runtime() loaded, as a cell paints it.
-    virtual Painted painted(const forms::Image& picture) = 0;
+    virtual Painted painted(const forms::LoadedPicture& picture) = 0;
     // A system colour of the desktop by its index.
     virtual Rgb system_colour(int index) = 0;
     virtual Words words(const std::string& name, int index = -1) = 0;

@@ -50,7 +50,7 @@ protected:
     }
 
     std::unique_ptr<Driver> driver = make_driver();
-    forms::DesktopRuntime& rt = driver->runtime();
+    forms::BaseRuntime& rt = driver->runtime();
     const std::filesystem::path was = std::filesystem::current_path();
     std::filesystem::path folder;
 };

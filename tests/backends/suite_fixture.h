@@ -19,7 +19,7 @@ protected:
     // Declared first so that the window goes before its form.
     DesignForm form;
     std::unique_ptr<Driver> driver = make_driver();
-    forms::DesktopRuntime& rt = driver->runtime();
+    forms::BaseRuntime& rt = driver->runtime();
 
     // Where the design puts a control, and the middle of the part of it
     // that lies inside the client area.

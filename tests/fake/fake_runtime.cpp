@@ -49,9 +49,9 @@ const char* property_name(forms::Property p)
 }
 
 // Each change journaled, then a timer's told to the timer rule.
-class Peer : public forms::Peer {
+class Watcher : public forms::Watcher {
 public:
-    Peer(const forms::Control& c, std::vector<std::string>& journal, std::unique_ptr<forms::Peer> rule)
+    Watcher(const forms::Control& c, std::vector<std::string>& journal, std::unique_ptr<forms::Watcher> rule)
         : c_(c), journal_(journal), rule_(std::move(rule))
     {
     }
@@ -65,7 +65,7 @@ public:
 private:
     const forms::Control& c_;
     std::vector<std::string>& journal_;
-    std::unique_ptr<forms::Peer> rule_;
+    std::unique_ptr<forms::Watcher> rule_;
 };
 
 }  // namespace
@@ -101,14 +101,14 @@ int Runtime::run(forms::Form& form)
 {
     forms::design::apply(form, forms::design::form1());
     for (forms::Control* c : form.controls()) {
-        std::unique_ptr<forms::Peer> rule;
+        std::unique_ptr<forms::Watcher> rule;
         if (auto* t = dynamic_cast<forms::Timer*>(c))
-            rule = std::make_unique<forms::TimerPeer>(*t, *this, timers_, [this, t](std::function<void()> woken) {
+            rule = std::make_unique<forms::TimerRule>(*t, *this, timers_, [this, t](std::function<void()> woken) {
                 auto clock = std::make_unique<Clock>(std::move(woken));
                 clocks_[t] = clock.get();
                 return clock;
             });
-        peers_.push_back(std::make_unique<Peer>(*c, journal, std::move(rule)));
+        peers_.push_back(std::make_unique<Watcher>(*c, journal, std::move(rule)));
         c->attach(peers_.back().get());
     }
     if (form.on_load)
@@ -137,7 +137,7 @@ forms::Picture Runtime::load_picture(const std::string& file)
     journal.push_back("load " + file);
     if (unreadable.count(file))
         error("cannot read " + file);
-    return std::make_shared<forms::Image>(file);
+    return std::make_shared<forms::LoadedPicture>(file);
 }
 
 float Runtime::rnd()

@@ -72,7 +72,7 @@ private:
     class Clock;
 
     forms::Timers timers_;
-    std::vector<std::unique_ptr<forms::Peer>> peers_;
+    std::vector<std::unique_ptr<forms::Watcher>> peers_;
     std::map<forms::Clickable*, forms::Clicks> clicks_;
     std::map<forms::Timer*, Clock*> clocks_;
 };

@@ -34,7 +34,7 @@ void chunk(Bytes& png, const std::string& type, const Bytes& data)
 
 // A PNG of 3 x 2 pixels as the art program writes one, or with one thing
 // changed; each pixel's channels are R, G, B, A.
-struct Made {
+struct PngFile {
     std::uint32_t width = 3, height = 2;
     Bytes header_tail{8, 6, 0, 0, 0};  // depth, colour type, methods, interlace
     int pixel_bytes = 4;                // as the depth and colour type have it
@@ -84,12 +84,12 @@ const std::vector<std::uint32_t> made_pixels{0xFF000007, 0x00500007, 0xFFA00007,
 // A file made with one thing changed, and what.
 struct Case {
     const char* what;
-    void (*change)(Made&);
+    void (*change)(PngFile&);
 };
 
-Bytes made(void (*change)(Made&))
+Bytes made(void (*change)(PngFile&))
 {
-    Made m;
+    PngFile m;
     change(m);
     return m.file();
 }
@@ -100,9 +100,9 @@ std::span<const unsigned char> span(const Bytes& b) { return {b.data(), b.size()
 
 TEST(ArtPng, ReadsTheArtProgramsFilesPixelForPixel)
 {
-    for (const Case& c : {Case{"as the art program writes it", [](Made&) {}},
-                          Case{"with an ancillary chunk", [](Made& m) { m.before_data = "tEXt"; }},
-                          Case{"with its stream in three chunks", [](Made& m) { m.data_chunks = 3; }}}) {
+    for (const Case& c : {Case{"as the art program writes it", [](PngFile&) {}},
+                          Case{"with an ancillary chunk", [](PngFile& m) { m.before_data = "tEXt"; }},
+                          Case{"with its stream in three chunks", [](PngFile& m) { m.data_chunks = 3; }}}) {
         const auto r = forms::decode_png(span(made(c.change)));
         ASSERT_TRUE(r) << c.what;
         EXPECT_EQ(r->width, 3);
@@ -114,10 +114,10 @@ TEST(ArtPng, ReadsTheArtProgramsFilesPixelForPixel)
 // Any other PNG of the art's size is read too, made 8-bit RGBA.
 TEST(ArtPng, ReadsOtherPngsAsRgba)
 {
-    for (const Case& c : {Case{"16 bits a channel", [](Made& m) { m.header_tail = {16, 6, 0, 0, 0}; m.pixel_bytes = 8; }},
-                          Case{"RGB without alpha", [](Made& m) { m.header_tail = {8, 2, 0, 0, 0}; m.pixel_bytes = 3; }},
-                          Case{"a filtered row", [](Made& m) { m.filter = 1; }},
-                          Case{"a suggested palette", [](Made& m) { m.before_data = "PLTE"; }}}) {
+    for (const Case& c : {Case{"16 bits a channel", [](PngFile& m) { m.header_tail = {16, 6, 0, 0, 0}; m.pixel_bytes = 8; }},
+                          Case{"RGB without alpha", [](PngFile& m) { m.header_tail = {8, 2, 0, 0, 0}; m.pixel_bytes = 3; }},
+                          Case{"a filtered row", [](PngFile& m) { m.filter = 1; }},
+                          Case{"a suggested palette", [](PngFile& m) { m.before_data = "PLTE"; }}}) {
         const auto r = forms::decode_png(span(made(c.change)));
         ASSERT_TRUE(r) << c.what;
         EXPECT_EQ(r->width, 3) << c.what;
@@ -128,19 +128,19 @@ TEST(ArtPng, ReadsOtherPngsAsRgba)
 
 TEST(ArtPng, SpoiltOrTooLargeIsNoPicture)
 {
-    for (const Case& c : {Case{"a header cut short", [](Made& m) { m.header_tail = {8, 6, 0, 0}; }},
-                          Case{"a row fewer than its header says", [](Made& m) { m.rows = 1; }},
-                          Case{"a spoilt zlib stream", [](Made& m) { m.spoilt_stream = true; }},
-                          Case{"no width", [](Made& m) { m.width = 0; }},
-                          Case{"wider than any art", [](Made& m) { m.width = forms::max_art_side + 1; }},
-                          Case{"a chunk it must understand and cannot", [](Made& m) { m.before_data = "QRST"; }},
-                          Case{"no end", [](Made& m) { m.end = false; }}})
+    for (const Case& c : {Case{"a header cut short", [](PngFile& m) { m.header_tail = {8, 6, 0, 0}; }},
+                          Case{"a row fewer than its header says", [](PngFile& m) { m.rows = 1; }},
+                          Case{"a spoilt zlib stream", [](PngFile& m) { m.spoilt_stream = true; }},
+                          Case{"no width", [](PngFile& m) { m.width = 0; }},
+                          Case{"wider than any art", [](PngFile& m) { m.width = forms::max_art_side + 1; }},
+                          Case{"a chunk it must understand and cannot", [](PngFile& m) { m.before_data = "QRST"; }},
+                          Case{"no end", [](PngFile& m) { m.end = false; }}})
         EXPECT_FALSE(forms::decode_png(span(made(c.change)))) << c.what;
 }
 
 TEST(ArtPng, CutShortOrChangedBytesAreNoPictureOrOneWithinItsSize)
 {
-    const Bytes good = Made{}.file();
+    const Bytes good = PngFile{}.file();
     ASSERT_TRUE(forms::decode_png(span(good)));
     // Every length short of the end chunk's checksum, which is not read,
     // each copied so that a read past it is the sanitizers' to find.

@@ -56,7 +56,7 @@ public:
     }
 
 private:
-    class Told : public forms::Peer {
+    class Told : public forms::Watcher {
     public:
         Told(const forms::Control& c, std::vector<std::string>& lines) : c_(c), lines_(lines) {}
         void changed(Property p) override { lines_.push_back(name_of(c_) + " " + name_of(p)); }
@@ -190,14 +190,14 @@ TEST(Opening, AppliesTheDesignBuildsRaisesTheLoadThenShows)
     std::vector<std::string> seen;
     std::string level_at_load;
     form.on_load = [&] {
-        const auto& s = rt.surface();
+        const auto& s = rt.form_window();
         seen.push_back(std::string("load: ") + (s.elements().empty() ? "unbuilt" : "built") +
                        (s.shown ? ", shown" : ", hidden"));
         level_at_load = form.get<forms::TextBox>("txt_level").text();
     };
     rt.open(form);
     EXPECT_EQ(seen, (std::vector<std::string>{"load: built, hidden"}));
-    EXPECT_TRUE(rt.surface().shown);
+    EXPECT_TRUE(rt.form_window().shown);
     EXPECT_EQ(level_at_load, "0") << "the design's value";
 }
 
@@ -206,5 +206,5 @@ TEST(Opening, RunOpensThenRunsTheLoop)
     DesignForm form;
     forms::null::Runtime rt{forms::design::form1()};
     EXPECT_EQ(rt.run(form), 0);
-    EXPECT_TRUE(rt.surface().shown);
+    EXPECT_TRUE(rt.form_window().shown);
 }

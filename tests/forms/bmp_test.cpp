@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr forms::Corner cell{41, 41};
+constexpr forms::CornerLimit cell{41, 41};
 
 // The uncompressed limit picture, made byte by byte as it is read, perhaps
 // cut short; the bytes read are counted.
@@ -46,7 +46,7 @@ testing::AssertionResult is_corner(const forms::Raster& r, std::uint32_t (*colou
 
 }  // namespace
 
-TEST(Corner, OfAHugeFileOnlyItsRowsAreRead)
+TEST(CornerLimit, OfAHugeFileOnlyItsRowsAreRead)
 {
     LazyFile file;
     forms::Raster r;
@@ -57,7 +57,7 @@ TEST(Corner, OfAHugeFileOnlyItsRowsAreRead)
     EXPECT_LT(file.bytes_read(), limits::row_bytes);
 }
 
-TEST(Corner, AHugeFileCutShortIsRefusedUnread)
+TEST(CornerLimit, AHugeFileCutShortIsRefusedUnread)
 {
     LazyFile file(limits::file_bytes - 1);
     forms::Raster r;
@@ -65,7 +65,7 @@ TEST(Corner, AHugeFileCutShortIsRefusedUnread)
     EXPECT_LT(file.bytes_read(), limits::row_bytes);
 }
 
-TEST(Corner, OfAHugeRunLengthPictureOnlyItsPixelsAreKept)
+TEST(CornerLimit, OfAHugeRunLengthPictureOnlyItsPixelsAreKept)
 {
     const Bytes file = limits::run_length();
     ASSERT_LT(file.size(), 1024u);

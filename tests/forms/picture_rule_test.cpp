@@ -29,7 +29,7 @@ forms::Picture decoded(int width, int height, std::vector<std::uint32_t> pixels,
 }
 
 // A picture some backend made without its pixels.
-forms::Picture undecoded(std::string file) { return std::make_shared<const forms::Image>(std::move(file)); }
+forms::Picture undecoded(std::string file) { return std::make_shared<const forms::LoadedPicture>(std::move(file)); }
 
 class PicturePeerTest : public testing::Test {
 protected:

@@ -46,7 +46,7 @@ class TimerRule : public testing::Test {
 protected:
     void bind(bool refuse = false)
     {
-        peer = std::make_unique<forms::TimerPeer>(timer, rt, rt.timers(), [&](std::function<void()> expired) {
+        peer = std::make_unique<forms::TimerRule>(timer, rt, rt.timers(), [&](std::function<void()> expired) {
             auto c = std::make_unique<HandClock>(std::move(expired), log, refuse);
             clock = c.get();
             return c;
@@ -61,7 +61,7 @@ protected:
     forms::null::Runtime rt{forms::design::form1()};
     std::vector<std::string> log;
     HandClock* clock = nullptr;
-    std::unique_ptr<forms::TimerPeer> peer;
+    std::unique_ptr<forms::TimerRule> peer;
     int ticks = 0;
 };
 

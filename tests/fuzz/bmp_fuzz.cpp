@@ -11,7 +11,7 @@
 namespace {
 
 // Small enough that the corpus's pictures are cut in both directions.
-constexpr forms::Corner corner{5, 4};
+constexpr forms::CornerLimit corner{5, 4};
 
 bool is_corner_of(const forms::Raster& part, const forms::Raster& whole)
 {

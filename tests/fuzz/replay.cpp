@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     for (const auto& entry : std::filesystem::directory_iterator(argv[1]))
         files.push_back(entry.path());
     std::sort(files.begin(), files.end());
-    constexpr forms::Corner cell{41, 41};
+    constexpr forms::CornerLimit cell{41, 41};
     int disagree = 0;
     for (const auto& file : files) {
         std::ifstream in(file, std::ios::binary);

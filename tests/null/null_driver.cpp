@@ -23,7 +23,7 @@ public:
         const char* scale = std::getenv("NULL_SCALE");
         scale_ = scale ? std::max(1, std::atoi(scale)) : 1;
     }
-    forms::DesktopRuntime& runtime() override { return rt_; }
+    forms::BaseRuntime& runtime() override { return rt_; }
     void open(forms::Form& form) override { rt_.open(form); }
     bool pump_until(const std::function<bool()>& done, int ms) override
     {
@@ -87,13 +87,13 @@ public:
         return forms::design::pointer(named(name, index).design.kind) == forms::design::Pointer::ibeam ? Pointer::ibeam
                                                                                                      : Pointer::arrow;
     }
-    void focus_on(const std::string& name) override { surface().focus = &named(name, -1); }
+    void focus_on(const std::string& name) override { form_window().focus = &named(name, -1); }
     std::string control_at(Point p) override
     {
-        Element* e = surface().at(p.x, p.y, true);
+        Element* e = form_window().at(p.x, p.y, true);
         return e ? e->name : "the surface";
     }
-    std::string focus() override { return surface().focus ? surface().focus->name : "nothing"; }
+    std::string focus() override { return form_window().focus ? form_window().focus->name : "nothing"; }
     Words words(const std::string& name, int index) override
     {
         const Element& e = named(name, index);
@@ -104,7 +104,7 @@ public:
 
     Frame frame() override
     {
-        const auto& f = surface().settings();
+        const auto& f = form_window().settings();
         using forms::design::pixels;
         Frame out{f.caption, true, true, f.max_button, f.min_button,
                   {pixels(f.left), pixels(f.top), pixels(f.client_width), pixels(f.client_height)}, {}};
@@ -115,18 +115,18 @@ public:
     }
     Pointer window_pointer() override
     {
-        return surface().settings().pointer == forms::design::Pointer::crosshair ? Pointer::crosshair : Pointer::arrow;
+        return form_window().settings().pointer == forms::design::Pointer::crosshair ? Pointer::crosshair : Pointer::arrow;
     }
     bool any_window_shown() override { return rt_.shown(); }
     Shot shoot() override
     {
-        const forms::null::Canvas c = surface().paint(scale_);
+        const forms::null::Canvas c = form_window().paint(scale_);
         Shot s{c.width(), c.height(), c.scale(), {}};
         for (std::uint32_t p : c.pixels())
             s.pixels.push_back({int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)});
         return s;
     }
-    Painted painted(const forms::Image& picture) override
+    Painted painted(const forms::LoadedPicture& picture) override
     {
         const forms::Raster& r = dynamic_cast<const forms::Decoded&>(picture).raster;
         return {r.width, r.height, r.pixels};
@@ -136,7 +136,7 @@ public:
         const std::uint32_t c = forms::classic::rgb(0x80000000u | unsigned(index));
         return {int(c >> 16), int(c >> 8 & 0xFF), int(c & 0xFF)};
     }
-    void close() override { surface().close(); }
+    void close() override { form_window().close(); }
 
 private:
     static forms::Key forms_key(Key k)
@@ -154,12 +154,12 @@ private:
         default: return forms::Key::right;
         }
     }
-    forms::null::Surface& surface() { return rt_.surface(); }
+    forms::null::FormWindow& form_window() { return rt_.form_window(); }
     forms::null::Events& events() { return rt_.events(); }
-    Element* at(Point p) { return surface().at(p.x, p.y, false); }
+    Element* at(Point p) { return form_window().at(p.x, p.y, false); }
     Element& named(const std::string& name, int index)
     {
-        Element* e = surface().named(forms::design::control_name(name, index));
+        Element* e = form_window().named(forms::design::control_name(name, index));
         if (!e)
             throw std::logic_error("no element for " + name);
         return *e;

@@ -223,7 +223,7 @@ Shot QtDriver::shoot()
     return s;
 }
 
-Painted QtDriver::painted(const forms::Image& picture)
+Painted QtDriver::painted(const forms::LoadedPicture& picture)
 {
     const forms::Raster& r = dynamic_cast<const forms::Decoded&>(picture).raster;
     // As the cell draws it: its pixels as a 32-bit image.

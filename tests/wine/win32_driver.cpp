@@ -272,7 +272,7 @@ Shot Win32Driver::shoot()
 }
 
 // Painted on grey, as a picture box paints it, and read back.
-Painted Win32Driver::painted(const forms::Image& picture)
+Painted Win32Driver::painted(const forms::LoadedPicture& picture)
 {
     const forms::Raster& dib = dynamic_cast<const forms::Decoded&>(picture).raster;
     const BITMAPINFO info = forms::win32::bitmap_info(dib.width, dib.height);

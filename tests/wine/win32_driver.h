@@ -13,7 +13,7 @@ namespace conformance {
 class Win32Driver : public Driver {
 public:
     // The desktop's own: the loop, the input queue, the boxes.
-    forms::DesktopRuntime& runtime() override { return rt_; }
+    forms::BaseRuntime& runtime() override { return rt_; }
     bool pump_until(const std::function<bool()>& done, int ms) override;
     void on_next_box(std::function<Key(const Box&)> act) override;
     void key(Key k) override;
@@ -28,7 +28,7 @@ public:
     void open(forms::Form& form) override;
     Frame frame() override;
     Shot shoot() override;
-    Painted painted(const forms::Image& picture) override;
+    Painted painted(const forms::LoadedPicture& picture) override;
     Rgb system_colour(int index) override;
     Pointer window_pointer() override;
     bool any_window_shown() override;

@@ -1,5 +1,5 @@
 // A backend's whole contract, as forms.h is the game's.  A backend is a
-// runtime made on `DesktopRuntime` (desktop_runtime.h) that implements the
+// runtime made on `BaseRuntime` (base_runtime.h) that implements the
 // hooks of `Backend` below and nothing more: its toolkit's window, one
 // peer for every kind of control, a clock, its event loop and its modal
 // box.  Every rule of the window is the middle's, written once: the
@@ -150,7 +150,7 @@ class ImagePeer : public ControlPeer {};
 class LinePeer : public ControlPeer {};
 
 // What the middle hands a backend with each control it makes.
-struct Made {
+struct Making {
     const design::Control& design;
     std::string name;  // design::control_name(): the toolkit's name for it, "Label1(2)"
     Input& input;
@@ -193,7 +193,7 @@ public:
     // those made before it: of the kind's class above (a ButtonPeer for a
     // command button, ...; a timer has none).  make_peer() (make_peer.h)
     // makes it of a backend's class template of peers.
-    virtual std::unique_ptr<ControlPeer> peer(const Made& m) = 0;
+    virtual std::unique_ptr<ControlPeer> peer(const Making& m) = 0;
     // A clock for a timer, which calls `woken` at every wake-up.
     virtual std::unique_ptr<Clock> clock(std::function<void()> woken) = 0;
 

@@ -11,7 +11,7 @@ Binding::Binding(Form& form, const design::Design& design, const Maker& make) : 
         Control* c = form.find(d->name, d->index);
         if (!c || c->kind() != d->kind)
             throw std::logic_error(std::string("the form has no ") + d->name + " of the design's kind");
-        std::unique_ptr<Peer> peer = make(*c, *d);
+        std::unique_ptr<Watcher> peer = make(*c, *d);
         for (Property p : every_property)
             peer->changed(p);
         c->attach(peer.get());

@@ -27,7 +27,7 @@ class Binding {
 public:
     // The window's side of one control, made in the making order, so that
     // each may stack itself in front of those made before it.
-    using Maker = std::function<std::unique_ptr<Peer>(Control&, const design::Control&)>;
+    using Maker = std::function<std::unique_ptr<Watcher>(Control&, const design::Control&)>;
 
     // Throws std::logic_error when the form lacks a control of the design.
     Binding(Form& form, const design::Design& design, const Maker& make);
@@ -37,7 +37,7 @@ public:
 
 private:
     std::weak_ptr<const void> form_alive_;
-    std::vector<std::pair<Control*, std::unique_ptr<Peer>>> bound_;
+    std::vector<std::pair<Control*, std::unique_ptr<Watcher>>> bound_;
 };
 
 }  // namespace forms

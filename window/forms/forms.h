@@ -2,8 +2,8 @@
 //
 // The game owns its controls as plain objects of the kinds below; their
 // properties are the truth and a get always returns the last set.  The
-// layer's middle (desktop_runtime.h, window.h) builds the window from the
-// design table (design.h), attaches a Peer to each control that hands its
+// layer's middle (base_runtime.h, window.h) builds the window from the
+// design table (design.h), attaches a Watcher to each control that hands its
 // properties to the backend (backend.h), and makes the player's input into
 // the controls' events; with the backend it supplies the run-time
 // services: message boxes, picture loading, chance, program end and the
@@ -25,22 +25,22 @@ enum class Kind { command_button, option_button, text_box, picture_box, label, i
 enum class Property { caption, enabled, visible, value, text, interval, picture };
 
 // The window's side of one control: told of every property set, at once.
-class Peer {
+class Watcher {
 public:
-    virtual ~Peer() = default;
+    virtual ~Watcher() = default;
     virtual void changed(Property) = 0;
 };
 
 // A loaded picture, as the run time's load_picture() gives it (decoded.h).
 // The file name is kept so that the pictures a cell has shown can be told
 // apart.
-class Image {
+class LoadedPicture {
 public:
-    explicit Image(std::string file) : file(std::move(file)) {}
-    virtual ~Image() = default;
+    explicit LoadedPicture(std::string file) : file(std::move(file)) {}
+    virtual ~LoadedPicture() = default;
     const std::string file;
 };
-using Picture = std::shared_ptr<const Image>;
+using Picture = std::shared_ptr<const LoadedPicture>;
 
 class Form;
 
@@ -64,7 +64,7 @@ public:
     void set_visible(bool on) { set(visible_, on, Property::visible); }
 
     // For the window: the peer that shows this control (null for none).
-    void attach(Peer* peer) { peer_ = peer; }
+    void attach(Watcher* peer) { peer_ = peer; }
 
 protected:
     template <class T>
@@ -81,7 +81,7 @@ private:
     int index_;
     bool enabled_ = true;
     bool visible_ = true;
-    Peer* peer_ = nullptr;
+    Watcher* peer_ = nullptr;
 };
 
 // Controls the player can click.  The window calls click() and dblclick()

@@ -1,5 +1,5 @@
 // The peer of Backend::peer() made of a backend's class template of peers,
-// `Peer<Kind>`, one specialization a kind, each made of the Made and of
+// `Peer<Kind>`, one specialization a kind, each made of the Making and of
 // the backend's window, `on`.
 #pragma once
 
@@ -12,14 +12,14 @@
 namespace forms {
 
 template <class Interface, class P, class On>
-std::unique_ptr<ControlPeer> make_one(const Made& m, On& on)
+std::unique_ptr<ControlPeer> make_one(const Making& m, On& on)
 {
     static_assert(std::is_base_of_v<Interface, P>, "each Peer<Kind> is its kind's peer of backend.h");
     return std::make_unique<P>(m, on);
 }
 
 template <template <Kind> class Peer, class On>
-std::unique_ptr<ControlPeer> make_peer(const Made& m, On& on)
+std::unique_ptr<ControlPeer> make_peer(const Making& m, On& on)
 {
     switch (m.design.kind) {
     case Kind::command_button: return make_one<ButtonPeer, Peer<Kind::command_button>>(m, on);

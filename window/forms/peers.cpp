@@ -2,7 +2,7 @@
 
 #include "clicks.h"
 #include "decoded.h"
-#include "desktop_runtime.h"
+#include "base_runtime.h"
 #include "timer_rule.h"
 
 #include <stdexcept>
@@ -26,13 +26,13 @@ void tell(T& shows, const T& now, Tell tell)
 // differs from what it shows: at first its kind's default, shown and
 // enabled, unchecked, with no words and no picture.
 template <class C, class P>
-class Shown : public Peer {
+class Mirror : public Watcher {
 public:
-    Shown(Window::Entry& e, Window& w, std::unique_ptr<P> peer)
+    Mirror(Window::Entry& e, Window& w, std::unique_ptr<P> peer)
         : control_(static_cast<C&>(e.control)), entry_(e), window_(w), peer_(std::move(peer))
     {
         e.peer = peer_.get();
-        e.shown = this;
+        e.mirror = this;
     }
     void changed(Property p) override
     {
@@ -60,8 +60,8 @@ private:
     bool enabled_ = true, visible_ = true;
 };
 
-class ButtonShown : public Shown<CommandButton, ButtonPeer> {
-    using Shown::Shown;
+class ButtonMirror : public Mirror<CommandButton, ButtonPeer> {
+    using Mirror::Mirror;
     void mirror(Property p) override
     {
         if (p == Property::caption)
@@ -69,8 +69,8 @@ class ButtonShown : public Shown<CommandButton, ButtonPeer> {
     }
 };
 
-class OptionShown : public Shown<OptionButton, OptionPeer> {
-    using Shown::Shown;
+class OptionMirror : public Mirror<OptionButton, OptionPeer> {
+    using Mirror::Mirror;
     void mirror(Property p) override
     {
         if (p == Property::caption)
@@ -81,9 +81,9 @@ class OptionShown : public Shown<OptionButton, OptionPeer> {
     bool checked_ = false;
 };
 
-class TextShown : public Shown<TextBox, TextPeer> {
+class TextMirror : public Mirror<TextBox, TextPeer> {
 public:
-    using Shown::Shown;
+    using Mirror::Mirror;
     // What the player typed the peer shows already.
     void typed(const std::string& text)
     {
@@ -99,10 +99,10 @@ private:
     }
 };
 
-class PictureShown : public Shown<PictureBox, PictureBoxPeer> {
+class PictureMirror : public Mirror<PictureBox, PictureBoxPeer> {
 public:
-    PictureShown(Window::Entry& e, Window& w, std::unique_ptr<PictureBoxPeer> peer)
-        : Shown(e, w, std::move(peer)), rule_(*peer_)
+    PictureMirror(Window::Entry& e, Window& w, std::unique_ptr<PictureBoxPeer> peer)
+        : Mirror(e, w, std::move(peer)), rule_(*peer_)
     {
     }
 
@@ -115,8 +115,8 @@ private:
     PictureRule rule_;
 };
 
-class LabelShown : public Shown<Label, LabelPeer> {
-    using Shown::Shown;
+class LabelMirror : public Mirror<Label, LabelPeer> {
+    using Mirror::Mirror;
     void mirror(Property p) override
     {
         if (p == Property::caption)
@@ -166,7 +166,7 @@ public:
     }
     void typed(const std::string& text) override
     {
-        if (auto* box = dynamic_cast<TextShown*>(entry_.shown))
+        if (auto* box = dynamic_cast<TextMirror*>(entry_.mirror))
             box->typed(text);
     }
     bool key(Key key, bool repeat) override { return window_.key(entry_, key, repeat); }
@@ -179,10 +179,10 @@ private:
 
 // The backend's peer of the control of `e`, which must be of its kind's class.
 template <class S, class P>
-std::unique_ptr<Peer> shown(Window::Entry& e, Window& w, Backend& backend)
+std::unique_ptr<Watcher> mirrored(Window::Entry& e, Window& w, Backend& backend)
 {
     const std::string name = design::control_name(e.control.name(), e.control.index());
-    std::unique_ptr<ControlPeer> made = backend.peer(Made{e.design, name, *e.input, e.access});
+    std::unique_ptr<ControlPeer> made = backend.peer(Making{e.design, name, *e.input, e.access});
     auto* peer = dynamic_cast<P*>(made.get());
     if (!peer)
         throw std::logic_error("the backend made " + name + " no peer of its kind");
@@ -194,18 +194,18 @@ std::unique_ptr<Peer> shown(Window::Entry& e, Window& w, Backend& backend)
 
 std::unique_ptr<Input> input_of(Window::Entry& e, Window& window) { return std::make_unique<ControlInput>(e, window); }
 
-std::unique_ptr<Peer> peer_of(Window::Entry& e, Window& w, Backend& backend, DesktopRuntime& rt)
+std::unique_ptr<Watcher> watcher_of(Window::Entry& e, Window& w, Backend& backend, BaseRuntime& rt)
 {
     switch (e.control.kind()) {
-    case Kind::command_button: return shown<ButtonShown, ButtonPeer>(e, w, backend);
-    case Kind::option_button: return shown<OptionShown, OptionPeer>(e, w, backend);
-    case Kind::text_box: return shown<TextShown, TextPeer>(e, w, backend);
-    case Kind::picture_box: return shown<PictureShown, PictureBoxPeer>(e, w, backend);
-    case Kind::label: return shown<LabelShown, LabelPeer>(e, w, backend);
-    case Kind::image: return shown<Shown<ImageBox, ImagePeer>, ImagePeer>(e, w, backend);
-    case Kind::line: return shown<Shown<Line, LinePeer>, LinePeer>(e, w, backend);
+    case Kind::command_button: return mirrored<ButtonMirror, ButtonPeer>(e, w, backend);
+    case Kind::option_button: return mirrored<OptionMirror, OptionPeer>(e, w, backend);
+    case Kind::text_box: return mirrored<TextMirror, TextPeer>(e, w, backend);
+    case Kind::picture_box: return mirrored<PictureMirror, PictureBoxPeer>(e, w, backend);
+    case Kind::label: return mirrored<LabelMirror, LabelPeer>(e, w, backend);
+    case Kind::image: return mirrored<Mirror<ImageBox, ImagePeer>, ImagePeer>(e, w, backend);
+    case Kind::line: return mirrored<Mirror<Line, LinePeer>, LinePeer>(e, w, backend);
     case Kind::timer:
-        return std::make_unique<TimerPeer>(static_cast<Timer&>(e.control), rt, rt.timers(),
+        return std::make_unique<TimerRule>(static_cast<Timer&>(e.control), rt, rt.timers(),
                                            [&backend](std::function<void()> woken) { return backend.clock(std::move(woken)); });
     }
     return nullptr;

@@ -7,19 +7,19 @@ namespace forms {
 void Timers::box_closed()
 {
     if (--boxes_open_ == 0)
-        for (TimerPeer* timer : timers_)
+        for (TimerRule* timer : timers_)
             timer->boxes_closed();
 }
 
-TimerPeer::TimerPeer(Timer& timer, Runtime& rt, Timers& timers, const ClockMaker& make_clock)
+TimerRule::TimerRule(Timer& timer, Runtime& rt, Timers& timers, const ClockMaker& make_clock)
     : timer_(timer), rt_(rt), timers_(timers), clock_(make_clock([this] { woken(); }))
 {
     timers_.watch(*this);
 }
 
-TimerPeer::~TimerPeer() { timers_.unwatch(*this); }
+TimerRule::~TimerRule() { timers_.unwatch(*this); }
 
-void TimerPeer::changed(Property p)
+void TimerRule::changed(Property p)
 {
     if (!timer_.enabled() || timer_.interval() <= 0) {
         clock_->cancel();
@@ -35,7 +35,7 @@ void TimerPeer::changed(Property p)
 
 // The game's procedures are not written to be entered again while one of
 // them waits on a box.
-void TimerPeer::woken()
+void TimerRule::woken()
 {
     if (!running_)
         return;
@@ -49,7 +49,7 @@ void TimerPeer::woken()
         timer_.tick();
 }
 
-void TimerPeer::boxes_closed()
+void TimerRule::boxes_closed()
 {
     if (!running_)
         return;
@@ -62,6 +62,6 @@ void TimerPeer::boxes_closed()
 
 // The deadlines missed meanwhile are passed over: the next is the first
 // of the pace still to come.
-void TimerPeer::pass(double now) { next_ += (std::floor((now - next_) / period_) + 1) * period_; }
+void TimerRule::pass(double now) { next_ += (std::floor((now - next_) / period_) + 1) * period_; }
 
 }  // namespace forms

@@ -20,7 +20,7 @@
 
 namespace forms {
 
-class TimerPeer;
+class TimerRule;
 
 // The timers of one run time, and the message boxes that hold their ticks
 // back: the game's procedures are not written to be entered again while
@@ -29,27 +29,27 @@ class Timers {
 public:
     bool ticks_held() const { return boxes_open_ > 0; }
     void box_opened() { ++boxes_open_; }
-    // The last open box closing tells every timer (TimerPeer::boxes_closed()).
+    // The last open box closing tells every timer (TimerRule::boxes_closed()).
     void box_closed();
 
-    void watch(TimerPeer& timer) { timers_.push_back(&timer); }
-    void unwatch(TimerPeer& timer) { std::erase(timers_, &timer); }
+    void watch(TimerRule& timer) { timers_.push_back(&timer); }
+    void unwatch(TimerRule& timer) { std::erase(timers_, &timer); }
 
 private:
     int boxes_open_ = 0;
-    std::vector<TimerPeer*> timers_;
+    std::vector<TimerRule*> timers_;
 };
 
-class TimerPeer : public Peer {
+class TimerRule : public Watcher {
 public:
     // `make_clock` makes the backend's clock, which calls the function it
     // is given at every wake-up; a clock it cannot give is an error() of
     // `rt`.
     using ClockMaker = std::function<std::unique_ptr<Clock>(std::function<void()> woken)>;
-    TimerPeer(Timer& timer, Runtime& rt, Timers& timers, const ClockMaker& make_clock);
-    TimerPeer(const TimerPeer&) = delete;
-    TimerPeer& operator=(const TimerPeer&) = delete;
-    ~TimerPeer() override;
+    TimerRule(Timer& timer, Runtime& rt, Timers& timers, const ClockMaker& make_clock);
+    TimerRule(const TimerRule&) = delete;
+    TimerRule& operator=(const TimerRule&) = delete;
+    ~TimerRule() override;
 
     void changed(Property p) override;
     // The last open box has closed: a deadline that passed while it was

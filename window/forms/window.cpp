@@ -1,26 +1,26 @@
 #include "window.h"
 
-#include "desktop_runtime.h"
+#include "base_runtime.h"
 #include "peers.h"
 
 #include <algorithm>
 
 namespace forms {
 
-Window::Window(DesktopRuntime& rt, Backend& backend) : rt_(rt), backend_(backend) {}
+Window::Window(BaseRuntime& rt, Backend& backend) : rt_(rt), backend_(backend) {}
 
 Window::~Window() = default;
 
 void Window::build(Form& form)
 {
-    const design::Design& d = static_cast<const DesktopRuntime&>(rt_).design();
+    const design::Design& d = static_cast<const BaseRuntime&>(rt_).design();
     framed_ = backend_.frame(d, *this);
     binding_.emplace(form, d, [this, &d](Control& c, const design::Control& design) {
         auto& e = *entries_.emplace_back(new Entry{c, design, nullptr, nullptr, nullptr, access::Node(c.form(), d, design)});
         e.input = input_of(e, *this);
         if (design::takes_focus(design.kind))
             tab_order_.push_back(&e);
-        return peer_of(e, *this, backend_, rt_);
+        return watcher_of(e, *this, backend_, rt_);
     });
     std::stable_sort(tab_order_.begin(), tab_order_.end(),
                      [](const Entry* a, const Entry* b) { return a->design.tab < b->design.tab; });

@@ -18,11 +18,11 @@
 
 namespace forms {
 
-class DesktopRuntime;
+class BaseRuntime;
 
 class Window {
 public:
-    Window(DesktopRuntime& rt, Backend& backend);
+    Window(BaseRuntime& rt, Backend& backend);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
@@ -82,7 +82,7 @@ private:
     // The option of the group before or after the one of `e`, round.
     Entry* next_option(const Entry& e, bool back) const;
 
-    DesktopRuntime& rt_;
+    BaseRuntime& rt_;
     Backend& backend_;
     std::vector<std::unique_ptr<Entry>> entries_;  // in the making order
     std::vector<Entry*> tab_order_;                 // the controls that take the focus
@@ -98,7 +98,7 @@ struct Window::Entry {
     Control& control;
     const design::Control& design;
     ControlPeer* peer = nullptr;  // the backend's, owned by the binding; null for a timer
-    Peer* shown = nullptr;        // the middle's side of it (peers.h)
+    Watcher* mirror = nullptr;        // the middle's side of it (peers.h)
     std::unique_ptr<Input> input;
     access::Node access;
     std::string described = {};  // the description last told to a label's peer

@@ -15,7 +15,7 @@ void Events::press(int x, int y)
     last_at_ = time_.now();
     last_x_ = x;
     last_y_ = y;
-    pressed_ = surface_.at(x, y, false);
+    pressed_ = form_window_.at(x, y, false);
     if (!pressed_)
         return;
     second ? pressed_->input.second_press() : pressed_->input.press();
@@ -24,12 +24,12 @@ void Events::press(int x, int y)
 void Events::release(int x, int y)
 {
     if (Element* was = std::exchange(pressed_, nullptr))
-        was->input.release(surface_.at(x, y, false) == was);
+        was->input.release(form_window_.at(x, y, false) == was);
 }
 
 void Events::key(Key key, bool repeat)
 {
-    if (Element* focus = surface_.focus)
+    if (Element* focus = form_window_.focus)
         focus->input.key(key, repeat);
     else if (window_)
         window_->key(key);
@@ -37,19 +37,19 @@ void Events::key(Key key, bool repeat)
 
 void Events::type(char c)
 {
-    if (Element* focus = surface_.focus)
+    if (Element* focus = form_window_.focus)
         edit(focus->words + c);
 }
 
 void Events::erase()
 {
-    if (Element* focus = surface_.focus; focus && !focus->words.empty())
+    if (Element* focus = form_window_.focus; focus && !focus->words.empty())
         edit(focus->words.substr(0, focus->words.size() - 1));
 }
 
 void Events::edit(std::string text)
 {
-    Element* focus = surface_.focus;
+    Element* focus = form_window_.focus;
     if (focus->design.kind != Kind::text_box || focus->design.locked)
         return;
     focus->input.typed(text);

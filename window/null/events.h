@@ -6,14 +6,14 @@
 // backend's input is made into.
 #pragma once
 
-#include "surface.h"
+#include "form_window.h"
 #include "timer_clock.h"
 
 namespace forms::null {
 
 class Events {
 public:
-    Events(Surface& surface, const Time& time) : surface_(surface), time_(time) {}
+    Events(FormWindow& surface, const Time& time) : form_window_(surface), time_(time) {}
     // The window whose keys come to no element.
     void frame(Window& window) { window_ = &window; }
 
@@ -37,7 +37,7 @@ public:
 private:
     void edit(std::string text);
 
-    Surface& surface_;
+    FormWindow& form_window_;
     const Time& time_;
     Window* window_ = nullptr;
     Element* pressed_ = nullptr;  // the press went to it: its release does too

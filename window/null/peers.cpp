@@ -14,13 +14,13 @@ using namespace design;
 // Shown, enabled and the focus, as every element has them; made, it is
 // one of the surface's, in front of those made before it.
 template <class P>
-class ElementPeer : public P, public Element {
+class PaintedPeer : public P, public Element {
 public:
-    ElementPeer(const Made& m, Surface& s) : Element(m), surface_(s) { s.add(*this); }
+    PaintedPeer(const Making& m, FormWindow& s) : Element(m), form_window_(s) { s.add(*this); }
     void show(bool on) override { visible = on; }
     void enable(bool on) override { enabled = on; }
-    bool has_focus() const override { return surface_.focus == this; }
-    void take_focus() override { surface_.focus = this; }
+    bool has_focus() const override { return form_window_.focus == this; }
+    void take_focus() override { form_window_.focus = this; }
 
 protected:
     // Over what the control shows, while it has the focus.
@@ -35,13 +35,13 @@ protected:
                 if (focus_dot(*frame, x, y))
                     c.fill({r.x + x, r.y + y, 1, 1}, window_text);
     }
-    Surface& surface_;
+    FormWindow& form_window_;
 };
 
 template <>
-class Peer<Kind::command_button> : public ElementPeer<ButtonPeer> {
+class Peer<Kind::command_button> : public PaintedPeer<ButtonPeer> {
 public:
-    using ElementPeer::ElementPeer;
+    using PaintedPeer::PaintedPeer;
     void caption(const std::string& text) override { words = text; }
     // Raised: white and black outside, Button Face and grey inside.
     void paint(Canvas& c) const override
@@ -57,9 +57,9 @@ public:
 };
 
 template <>
-class Peer<Kind::option_button> : public ElementPeer<OptionPeer> {
+class Peer<Kind::option_button> : public PaintedPeer<OptionPeer> {
 public:
-    using ElementPeer::ElementPeer;
+    using PaintedPeer::PaintedPeer;
     void caption(const std::string& text) override { words = text; }
     void check(bool on) override { checked = on; }
     // The mark alone: the box clips the caption away, as the design has it.
@@ -77,9 +77,9 @@ public:
 };
 
 template <>
-class Peer<Kind::text_box> : public ElementPeer<TextPeer> {
+class Peer<Kind::text_box> : public PaintedPeer<TextPeer> {
 public:
-    using ElementPeer::ElementPeer;
+    using PaintedPeer::PaintedPeer;
     void text(const std::string& t) override
     {
         words = t;
@@ -97,9 +97,9 @@ public:
 };
 
 template <>
-class Peer<Kind::picture_box> : public ElementPeer<PictureBoxPeer> {
+class Peer<Kind::picture_box> : public PaintedPeer<PictureBoxPeer> {
 public:
-    using ElementPeer::ElementPeer;
+    using PaintedPeer::PaintedPeer;
     void picture(const Raster* raster) override { raster_ = raster; }
     void paint(Canvas& c) const override
     {
@@ -113,9 +113,9 @@ private:
 };
 
 template <>
-class Peer<Kind::label> : public ElementPeer<LabelPeer> {
+class Peer<Kind::label> : public PaintedPeer<LabelPeer> {
 public:
-    using ElementPeer::ElementPeer;
+    using PaintedPeer::PaintedPeer;
     void caption(const std::string& text) override { words = text; }
     // No assistive tool reads a window in memory.
     void describe(const std::string&) override {}
@@ -128,9 +128,9 @@ public:
 };
 
 template <>
-class Peer<Kind::image> : public ElementPeer<ImagePeer> {
+class Peer<Kind::image> : public PaintedPeer<ImagePeer> {
 public:
-    using ElementPeer::ElementPeer;
+    using PaintedPeer::PaintedPeer;
     void paint(Canvas& c) const override
     {
         Rect inside = place();
@@ -146,12 +146,12 @@ public:
 };
 
 template <>
-class Peer<Kind::line> : public ElementPeer<LinePeer> {
+class Peer<Kind::line> : public PaintedPeer<LinePeer> {
 public:
-    using ElementPeer::ElementPeer;
+    using PaintedPeer::PaintedPeer;
     void paint(Canvas& c) const override { c.fill(place(), fore(design)); }
 };
 
-std::unique_ptr<ControlPeer> Runtime::peer(const Made& m) { return make_peer<Peer>(m, *surface_); }
+std::unique_ptr<ControlPeer> Runtime::peer(const Making& m) { return make_peer<Peer>(m, *form_window_); }
 
 }  // namespace forms::null

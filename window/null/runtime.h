@@ -5,9 +5,9 @@
 // where a new backend starts.
 #pragma once
 
-#include "desktop_runtime.h"
+#include "base_runtime.h"
 #include "events.h"
-#include "surface.h"
+#include "form_window.h"
 #include "timer_clock.h"
 
 #include <functional>
@@ -19,13 +19,13 @@ namespace forms::null {
 template <Kind>
 class Peer;
 
-class Runtime : public DesktopRuntime {
+class Runtime : public BaseRuntime {
 public:
-    explicit Runtime(const design::Design& design) : DesktopRuntime(design) {}
+    explicit Runtime(const design::Design& design) : BaseRuntime(design) {}
 
     // The window once opened.
-    Surface& surface() { return *surface_; }
-    bool shown() const { return surface_ && surface_->shown; }
+    FormWindow& form_window() { return *form_window_; }
+    bool shown() const { return form_window_ && form_window_->shown; }
     Time& time() { return *time_; }
     // The player's raw input, from the window's framing on.
     Events& events() { return *events_; }
@@ -36,13 +36,13 @@ public:
 
 private:
     std::unique_ptr<Framed> frame(const design::Design& d, Window& window) override;
-    std::unique_ptr<ControlPeer> peer(const Made& m) override;
+    std::unique_ptr<ControlPeer> peer(const Making& m) override;
     std::unique_ptr<Clock> clock(std::function<void()> woken) override;
-    void show() override { surface_->shown = true; }
+    void show() override { form_window_->shown = true; }
     int loop() override { return 0; }
     int show_box(const BoxRequest& box) override;
 
-    Surface* surface_ = nullptr;  // the middle's, from frame() on
+    FormWindow* form_window_ = nullptr;  // the middle's, from frame() on
     // Shared with the clocks, which go after the runtime's members.
     std::shared_ptr<Time> time_ = std::make_shared<Time>();
     std::unique_ptr<Events> events_;

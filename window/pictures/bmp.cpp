@@ -281,7 +281,7 @@ private:
 
 }  // namespace
 
-std::string decode_bmp(PictureBytes& file, Raster& raster, Corner corner)
+std::string decode_bmp(PictureBytes& file, Raster& raster, CornerLimit corner)
 {
     const std::uint64_t size = file.size();
     std::vector<unsigned char> head(std::size_t(size <= whole_file_bytes ? size : header_bytes));
@@ -331,7 +331,7 @@ std::string decode_bmp(PictureBytes& file, Raster& raster, Corner corner)
     return {};
 }
 
-std::string decode_bmp(Bytes bytes, Raster& raster, Corner corner)
+std::string decode_bmp(Bytes bytes, Raster& raster, CornerLimit corner)
 {
     Held file(bytes);
     return decode_bmp(file, raster, corner);

@@ -26,7 +26,7 @@ struct Raster {
 // How much of a picture's top-left corner is wanted, at least 1 x 1: a
 // cell shows no more, so a move costs the same whatever the size of the
 // files.
-struct Corner {
+struct CornerLimit {
     int width = std::numeric_limits<int>::max(), height = std::numeric_limits<int>::max();
 };
 
@@ -49,8 +49,8 @@ public:
 // Decodes `file` into `raster`, no more of it than `corner`.  Returns "" or
 // why it is no picture here, in the words the player reads; `raster` is
 // then left as it was.  Every check is made on the whole file, shown or not.
-std::string decode_bmp(PictureBytes& file, Raster& raster, Corner corner = {});
+std::string decode_bmp(PictureBytes& file, Raster& raster, CornerLimit corner = {});
 // The same of bytes at hand.
-std::string decode_bmp(std::span<const unsigned char> bytes, Raster& raster, Corner corner = {});
+std::string decode_bmp(std::span<const unsigned char> bytes, Raster& raster, CornerLimit corner = {});
 
 }  // namespace forms

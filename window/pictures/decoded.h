@@ -10,9 +10,9 @@
 
 namespace forms {
 
-class Decoded : public Image {
+class Decoded : public LoadedPicture {
 public:
-    Decoded(std::string file, Raster raster) : Image(std::move(file)), raster(std::move(raster)) {}
+    Decoded(std::string file, Raster raster) : LoadedPicture(std::move(file)), raster(std::move(raster)) {}
     const Raster raster;
 };
 

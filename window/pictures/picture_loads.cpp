@@ -11,13 +11,13 @@ Picture PictureLoads::load(const std::string& file, std::string& error)
     std::string why;
     Picture picture;
     if (const auto opened = open_picture_file(file, why))
-        picture = made(file, *opened, why);
+        picture = read_anew(file, *opened, why);
     if (!picture)
         error = cannot_load(file, why);
     return picture;
 }
 
-Picture PictureLoads::made(const std::string& file, PictureBytes& opened, std::string& why)
+Picture PictureLoads::read_anew(const std::string& file, PictureBytes& opened, std::string& why)
 {
     Raster raster;
     if (opened.size() > whole_file_bytes) {
@@ -37,11 +37,11 @@ Picture PictureLoads::made(const std::string& file, PictureBytes& opened, std::s
     return last.picture;
 }
 
-bool load_bmp(const std::string& file, Raster& raster, std::string& error, Corner corner)
+bool load_bmp(const std::string& file, Raster& raster, std::string& error, CornerLimit corner)
 {
     PictureLoads once(corner, [&raster](std::string name, Raster decoded) {
         raster = std::move(decoded);
-        return std::make_shared<const Image>(std::move(name));
+        return std::make_shared<const LoadedPicture>(std::move(name));
     });
     return once.load(file, error) != nullptr;
 }

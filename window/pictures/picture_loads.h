@@ -22,26 +22,26 @@ public:
     using Make = std::function<Picture(std::string file, Raster raster)>;
 
     // No more of a picture than `corner` is decoded.
-    PictureLoads(Corner corner, Make make) : corner_(corner), make_(std::move(make)) {}
+    PictureLoads(CornerLimit corner, Make make) : corner_(corner), make_(std::move(make)) {}
 
     // `file`, relative to the working directory; or null, and the
     // sentence for the player in `error`.
     Picture load(const std::string& file, std::string& error);
 
 private:
-    Picture made(const std::string& file, PictureBytes& opened, std::string& why);
+    Picture read_anew(const std::string& file, PictureBytes& opened, std::string& why);
 
     struct Last {
         std::vector<unsigned char> bytes;
         Picture picture;
     };
-    const Corner corner_;
+    const CornerLimit corner_;
     const Make make_;
     std::map<std::string, Last> last_;  // by file name, of the files read whole
 };
 
 // One load as the game makes it, of its raster alone, with no toolkit: on
 // failure returns false and puts into `error` the sentence for the player.
-bool load_bmp(const std::string& file, Raster& raster, std::string& error, Corner corner = {});
+bool load_bmp(const std::string& file, Raster& raster, std::string& error, CornerLimit corner = {});
 
 }  // namespace forms

@@ -278,7 +278,7 @@ void install_accessibility()
     (void)installed;
 }
 
-void tell(QWidget& widget, const Made& m)
+void tell(QWidget& widget, const Making& m)
 {
     told()[&widget] = {&widget, &m.access, &m.input};
     QObject::connect(&widget, &QObject::destroyed, [object = &widget] { told().erase(object); });

@@ -17,7 +17,7 @@ namespace forms::qt {
 void install_accessibility();
 
 // The widget that shows the control of `m`, as soon as it is made.
-void tell(QWidget& widget, const Made& m);
+void tell(QWidget& widget, const Making& m);
 // The window, which holds the tree of the controls told.
 void tell_frame(QWidget& window, const design::Design& d);
 // What a tool reads of the widget changed: it asks the table again.

@@ -24,7 +24,7 @@ QString qstr(const std::string& s) { return QString::fromStdString(s); }
 // text colour is left alone when disabled, so that a disabled button greys
 // out.
 template <class W>
-W* dressed(W* w, const Made& m, QPalette::ColorRole back, QPalette::ColorRole fore)
+W* dressed(W* w, const Making& m, QPalette::ColorRole back, QPalette::ColorRole fore)
 {
     tell(*w, m);
     const design::Rect r = design::place(m.design);
@@ -65,7 +65,7 @@ protected:
 template <>
 class Peer<Kind::command_button> : public WidgetPeer<forms::ButtonPeer, QPushButton> {
 public:
-    Peer(const Made& m, Surface& s)
+    Peer(const Making& m, FormWindow& s)
         : WidgetPeer(dressed(new QPushButton(&s), m, QPalette::Button, QPalette::ButtonText))
     {
         // A double-click reaches the button as two presses: two clicks.
@@ -79,7 +79,7 @@ public:
 template <>
 class Peer<Kind::option_button> : public WidgetPeer<forms::OptionPeer, OptionWidget> {
 public:
-    Peer(const Made& m, Surface& s)
+    Peer(const Making& m, FormWindow& s)
         : WidgetPeer(dressed(new OptionWidget(m.input, &s), m, QPalette::Window, QPalette::WindowText))
     {
     }
@@ -90,7 +90,7 @@ public:
 template <>
 class Peer<Kind::text_box> : public WidgetPeer<forms::TextPeer, QLineEdit> {
 public:
-    Peer(const Made& m, Surface& s) : WidgetPeer(dressed(new QLineEdit(&s), m, QPalette::Base, QPalette::Text))
+    Peer(const Making& m, FormWindow& s) : WidgetPeer(dressed(new QLineEdit(&s), m, QPalette::Base, QPalette::Text))
     {
         // Locked: the player may focus and select, never type.
         widget_->setReadOnly(m.design.locked);
@@ -106,7 +106,7 @@ public:
 template <>
 class Peer<Kind::picture_box> : public WidgetPeer<forms::PictureBoxPeer, PictureView> {
 public:
-    Peer(const Made& m, Surface& s)
+    Peer(const Making& m, FormWindow& s)
         : WidgetPeer(dressed(new PictureView(m.input, &s), m, QPalette::Window, QPalette::WindowText))
     {
         widget_->setAutoFillBackground(true);
@@ -118,7 +118,7 @@ public:
 template <>
 class Peer<Kind::label> : public WidgetPeer<forms::LabelPeer, CaptionLabel> {
 public:
-    Peer(const Made& m, Surface& s)
+    Peer(const Making& m, FormWindow& s)
         : WidgetPeer(dressed(new CaptionLabel(m.input, &s), m, QPalette::Window, QPalette::WindowText))
     {
         widget_->setAutoFillBackground(true);
@@ -127,7 +127,7 @@ public:
     void describe(const std::string&) override { told_again(*widget_, QAccessible::DescriptionChanged); }
 };
 
-StretchImage* stretch_image(const Made& m, Surface& s)
+StretchImage* stretch_image(const Making& m, FormWindow& s)
 {
     std::optional<QColor> border;
     if (m.design.border == 1)
@@ -148,28 +148,28 @@ StretchImage* stretch_image(const Made& m, Surface& s)
 template <>
 class Peer<Kind::image> : public WidgetPeer<forms::ImagePeer, StretchImage> {
 public:
-    Peer(const Made& m, Surface& s) : WidgetPeer(stretch_image(m, s)) {}
+    Peer(const Making& m, FormWindow& s) : WidgetPeer(stretch_image(m, s)) {}
 };
 
 // Drawn by the surface itself, beneath every widget.
 template <>
 class Peer<Kind::line> : public forms::LinePeer {
 public:
-    Peer(const Made& m, Surface& s) : surface_(s)
+    Peer(const Making& m, FormWindow& s) : form_window_(s)
     {
         const design::Rect r = design::place(m.design);
         line_ = s.add_line(QRect(r.x, r.y, r.width, r.height), colour(design::fore(m.design)));
     }
-    void show(bool on) override { surface_.show_line(line_, on); }
+    void show(bool on) override { form_window_.show_line(line_, on); }
     void enable(bool) override {}
     bool has_focus() const override { return false; }
     void take_focus() override {}
 
 private:
-    Surface& surface_;
+    FormWindow& form_window_;
     int line_;
 };
 
-std::unique_ptr<ControlPeer> Runtime::peer(const Made& m) { return make_peer<Peer>(m, *surface_); }
+std::unique_ptr<ControlPeer> Runtime::peer(const Making& m) { return make_peer<Peer>(m, *form_window_); }
 
 }  // namespace forms::qt

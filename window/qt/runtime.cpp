@@ -7,7 +7,7 @@
 
 namespace forms::qt {
 
-Runtime::Runtime(const design::Design& design) : DesktopRuntime(design)
+Runtime::Runtime(const design::Design& design) : BaseRuntime(design)
 {
     install_look(design);
     install_accessibility();
@@ -15,15 +15,15 @@ Runtime::Runtime(const design::Design& design) : DesktopRuntime(design)
 
 QWidget& Runtime::open(Form& form)
 {
-    DesktopRuntime::open(form);
-    return *surface_;
+    BaseRuntime::open(form);
+    return *form_window_;
 }
 
 std::unique_ptr<Framed> Runtime::frame(const design::Design& d, Window& window)
 {
-    auto surface = std::make_unique<Surface>(d.frame, window);
-    surface_ = surface.get();
-    tell_frame(*surface_, d);
+    auto surface = std::make_unique<FormWindow>(d.frame, window);
+    form_window_ = surface.get();
+    tell_frame(*form_window_, d);
     return surface;
 }
 
@@ -32,6 +32,6 @@ std::unique_ptr<Clock> Runtime::clock(std::function<void()> woken)
     return std::make_unique<TimerClock>(std::move(woken));
 }
 
-int Runtime::show_box(const BoxRequest& box) { return message_box(surface_, box); }
+int Runtime::show_box(const BoxRequest& box) { return message_box(form_window_, box); }
 
 }  // namespace forms::qt

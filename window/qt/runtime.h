@@ -2,8 +2,8 @@
 // toolkit's box, made on the middle's runtime (backend.h).
 #pragma once
 
-#include "desktop_runtime.h"
-#include "surface.h"
+#include "base_runtime.h"
+#include "form_window.h"
 
 #include <QApplication>
 
@@ -15,7 +15,7 @@ namespace forms::qt {
 template <Kind>
 class Peer;
 
-class Runtime : public DesktopRuntime {
+class Runtime : public BaseRuntime {
 public:
     // Needs the QApplication; installs the classic look for the program.
     explicit Runtime(const design::Design& design);
@@ -23,17 +23,17 @@ public:
     // The shared opening, handing back the window it showed.
     QWidget& open(Form& form);
     // The window once opened, else null.
-    Surface* surface() const { return surface_; }
+    FormWindow* form_window() const { return form_window_; }
 
 private:
     std::unique_ptr<Framed> frame(const design::Design& d, Window& window) override;
-    std::unique_ptr<ControlPeer> peer(const Made& m) override;
+    std::unique_ptr<ControlPeer> peer(const Making& m) override;
     std::unique_ptr<Clock> clock(std::function<void()> woken) override;
-    void show() override { surface_->show(); }
+    void show() override { form_window_->show(); }
     int loop() override { return QApplication::exec(); }
     int show_box(const BoxRequest& box) override;
 
-    Surface* surface_ = nullptr;  // the middle's, which owns the widgets
+    FormWindow* form_window_ = nullptr;  // the middle's, which owns the widgets
 };
 
 }  // namespace forms::qt

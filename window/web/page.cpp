@@ -39,7 +39,7 @@ EM_JS(void, js_wake, (int id, double delay), { Page.wake(id, delay); });
 
 namespace forms::web::page {
 
-void make(int id, Element kind, const std::string& name, int left, int top, int width, int height, const Made& made)
+void make(int id, Element kind, const std::string& name, int left, int top, int width, int height, const Dress& made)
 {
     // The flags as page.js reads them.
     const int flags = made.editable | made.focusable << 1 | made.unread << 2 | made.grouped << 3;

@@ -17,7 +17,7 @@ enum class Element { button, option, text, picture, label, image, line };
 
 // How an element is made, shown and enabled, with no words: whole in one
 // call, as the window opens with some forty of them.
-struct Made {
+struct Dress {
     std::string css;  // colours, font, border
     bool editable = false;      // a text box the player may type into
     bool focusable = false;     // it takes the focus
@@ -34,7 +34,7 @@ struct Made {
 };
 
 // In front of every element made before it.
-void make(int id, Element kind, const std::string& name, int left, int top, int width, int height, const Made& made);
+void make(int id, Element kind, const std::string& name, int left, int top, int width, int height, const Dress& made);
 void text(int id, const std::string& text);
 void shown(int id, bool on);
 void enabled(int id, bool on);

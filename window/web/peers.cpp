@@ -35,7 +35,7 @@ std::vector<std::uint8_t> focus_pixels(const design::Rect& frame)
 // command button and a text box are the page's own elements, an option a
 // radio of the group, a cell a picture the mouse clicks, named by its
 // place; what is out of the tree is hidden from the tools.
-void read_as(const access::Node& n, page::Made& made)
+void read_as(const access::Node& n, page::Dress& made)
 {
     switch (n.role()) {
     case access::Role::radio_button:
@@ -62,7 +62,7 @@ void read_as(const access::Node& n, page::Made& made)
 // The element where the design puts it, dressed as `made` says, taking the
 // focus and showing it as the middle says, read by a tool as the table
 // says; numbered by the surface.
-int make(Surface& s, const Made& m, Element kind, page::Made made)
+int make(Elements& s, const Making& m, Element kind, page::Dress made)
 {
     read_as(m.access, made);
     const design::Rect r = design::place(m.design);
@@ -77,9 +77,9 @@ int make(Surface& s, const Made& m, Element kind, page::Made made)
 }
 
 // In the design's colours and font.
-page::Made dressed(const Surface& s, const design::Control& d)
+page::Dress dressed(const Elements& s, const design::Control& d)
 {
-    page::Made made;
+    page::Dress made;
     made.css = "background:" + css_colour(design::back(d)) + ";color:" + css_colour(design::fore(d)) +
                ";font:" + css_font(s.design(), d.font) + ";";
     return made;
@@ -91,7 +91,7 @@ page::Made dressed(const Surface& s, const design::Control& d)
 template <class P>
 class ElementPeer : public P {
 public:
-    ElementPeer(const Made& m, Surface& s, Element kind, const page::Made& made) : id_(make(s, m, kind, made)) {}
+    ElementPeer(const Making& m, Elements& s, Element kind, const page::Dress& made) : id_(make(s, m, kind, made)) {}
     void show(bool on) override { page::shown(id_, on); }
     void enable(bool on) override { page::enabled(id_, on); }
     bool has_focus() const override { return page::focused(id_); }
@@ -104,16 +104,16 @@ protected:
 template <>
 class Peer<Kind::command_button> : public ElementPeer<ButtonPeer> {
 public:
-    Peer(const Made& m, Surface& s) : ElementPeer(m, s, Element::button, dressed(s, m.design)) {}
+    Peer(const Making& m, Elements& s) : ElementPeer(m, s, Element::button, dressed(s, m.design)) {}
     void caption(const std::string& text) override { page::text(id_, text); }
 };
 
 namespace {
 
 // Named by the label beside it, made before it.
-page::Made option(const Made& m, Surface& s)
+page::Dress option(const Making& m, Elements& s)
 {
-    page::Made made = dressed(s, m.design);
+    page::Dress made = dressed(s, m.design);
     made.caption = s.id_of(access::label_of(s.design(), m.design));
     return made;
 }
@@ -123,7 +123,7 @@ page::Made option(const Made& m, Surface& s)
 template <>
 class Peer<Kind::option_button> : public ElementPeer<OptionPeer> {
 public:
-    Peer(const Made& m, Surface& s) : ElementPeer(m, s, Element::option, option(m, s)) {}
+    Peer(const Making& m, Elements& s) : ElementPeer(m, s, Element::option, option(m, s)) {}
     void caption(const std::string& text) override { page::text(id_, text); }
     void check(bool on) override { page::checked(id_, on); }
 };
@@ -131,9 +131,9 @@ public:
 namespace {
 
 // Named by its label (access::label_of), made before it.
-page::Made text_box(const Made& m, Surface& s)
+page::Dress text_box(const Making& m, Elements& s)
 {
-    page::Made made = dressed(s, m.design);
+    page::Dress made = dressed(s, m.design);
     made.editable = !m.design.locked;
     made.caption = s.id_of(access::label_of(s.design(), m.design));
     return made;
@@ -144,7 +144,7 @@ page::Made text_box(const Made& m, Surface& s)
 template <>
 class Peer<Kind::text_box> : public ElementPeer<TextPeer> {
 public:
-    Peer(const Made& m, Surface& s) : ElementPeer(m, s, Element::text, text_box(m, s)) {}
+    Peer(const Making& m, Elements& s) : ElementPeer(m, s, Element::text, text_box(m, s)) {}
     void text(const std::string& t) override { page::text(id_, t); }
     void select_all() override { page::select(id_); }
 };
@@ -152,7 +152,7 @@ public:
 template <>
 class Peer<Kind::picture_box> : public ElementPeer<PictureBoxPeer> {
 public:
-    Peer(const Made& m, Surface& s) : ElementPeer(m, s, Element::picture, dressed(s, m.design)) {}
+    Peer(const Making& m, Elements& s) : ElementPeer(m, s, Element::picture, dressed(s, m.design)) {}
     // 0xFFRRGGBB to the bytes red, green, blue, opaque, as the canvas's
     // image data holds them: the page's memory is little-endian.
     void picture(const Raster* raster) override
@@ -172,7 +172,7 @@ private:
 template <>
 class Peer<Kind::label> : public ElementPeer<LabelPeer> {
 public:
-    Peer(const Made& m, Surface& s) : ElementPeer(m, s, Element::label, dressed(s, m.design)) {}
+    Peer(const Making& m, Elements& s) : ElementPeer(m, s, Element::label, dressed(s, m.design)) {}
     void caption(const std::string& text) override { page::text(id_, text); }
     void describe(const std::string& text) override { page::described(id_, text); }
 };
@@ -180,9 +180,9 @@ public:
 namespace {
 
 // The art is the page's own, by its name.
-page::Made image(const design::Control& d)
+page::Dress image(const design::Control& d)
 {
-    page::Made made;
+    page::Dress made;
     if (d.border == 1)
         made.css = "border:var(--px) solid " + css_colour(design::window_text) + ";";
     made.art = art::name_of(d.picture);
@@ -194,14 +194,14 @@ page::Made image(const design::Control& d)
 template <>
 class Peer<Kind::image> : public ElementPeer<ImagePeer> {
 public:
-    Peer(const Made& m, Surface& s) : ElementPeer(m, s, Element::image, image(m.design)) {}
+    Peer(const Making& m, Elements& s) : ElementPeer(m, s, Element::image, image(m.design)) {}
 };
 
 namespace {
 
-page::Made line(const design::Control& d)
+page::Dress line(const design::Control& d)
 {
-    page::Made made;
+    page::Dress made;
     made.css = "background:" + css_colour(design::fore(d)) + ";";
     return made;
 }
@@ -211,9 +211,9 @@ page::Made line(const design::Control& d)
 template <>
 class Peer<Kind::line> : public ElementPeer<LinePeer> {
 public:
-    Peer(const Made& m, Surface& s) : ElementPeer(m, s, Element::line, line(m.design)) {}
+    Peer(const Making& m, Elements& s) : ElementPeer(m, s, Element::line, line(m.design)) {}
 };
 
-std::unique_ptr<ControlPeer> Runtime::peer(const Made& m) { return make_peer<Peer>(m, *surface_); }
+std::unique_ptr<ControlPeer> Runtime::peer(const Making& m) { return make_peer<Peer>(m, *elements_); }
 
 }  // namespace forms::web

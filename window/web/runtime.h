@@ -3,8 +3,8 @@
 // made on the middle's runtime (backend.h).
 #pragma once
 
-#include "desktop_runtime.h"
-#include "surface.h"
+#include "base_runtime.h"
+#include "elements.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ namespace forms::web {
 template <Kind>
 class Peer;
 
-class Runtime : public DesktopRuntime {
+class Runtime : public BaseRuntime {
 public:
     explicit Runtime(const design::Design& design);
     ~Runtime() override;
@@ -22,18 +22,18 @@ public:
     // The one run time of the page, for its events; null before it is made.
     static Runtime* current();
     // The window once opened.
-    Surface& surface() { return *surface_; }
+    Elements& elements() { return *elements_; }
 
 private:
     std::unique_ptr<Framed> frame(const design::Design& d, Window& window) override;
-    std::unique_ptr<ControlPeer> peer(const Made& m) override;
+    std::unique_ptr<ControlPeer> peer(const Making& m) override;
     std::unique_ptr<Clock> clock(std::function<void()> woken) override;
     void show() override;
     // The page's own: its events drive the game from here on.
     int loop() override { return 0; }
     int show_box(const BoxRequest& box) override;
 
-    Surface* surface_ = nullptr;  // the middle's, from frame() on
+    Elements* elements_ = nullptr;  // the middle's, from frame() on
 };
 
 }  // namespace forms::web

@@ -6,7 +6,7 @@
 
 namespace forms::web {
 
-TimerClock::TimerClock(Surface& surface, std::function<void()> woken)
+TimerClock::TimerClock(Elements& surface, std::function<void()> woken)
     : id_(surface.add(*this)), woken_(std::move(woken))
 {
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "backend.h"
-#include "surface.h"
+#include "elements.h"
 
 #include <functional>
 
@@ -12,7 +12,7 @@ namespace forms::web {
 class TimerClock : public Clock {
 public:
     // Numbered by the surface, which tells the page's wake-ups apart.
-    TimerClock(Surface& surface, std::function<void()> woken);
+    TimerClock(Elements& surface, std::function<void()> woken);
 
     double now() override;
     bool wake_at(double deadline) override;

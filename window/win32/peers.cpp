@@ -8,7 +8,7 @@
 #include "focus_frame.h"
 #include "make_peer.h"
 #include "picture_box.h"
-#include "surface.h"
+#include "form_window.h"
 #include "utf16.h"
 
 namespace forms::win32 {
@@ -16,7 +16,7 @@ namespace forms::win32 {
 template <class P>
 class WindowPeer : public P, public ChildPeer {
 public:
-    WindowPeer(const Made& m, Surface& s) : design_(m.design), input_(m.input), surface_(s) {}
+    WindowPeer(const Making& m, FormWindow& s) : design_(m.design), input_(m.input), form_window_(s) {}
     void show(bool on) override { ShowWindow(hwnd_, on ? SW_SHOWNA : SW_HIDE); }
     void enable(bool on) override { EnableWindow(hwnd_, on); }
     bool has_focus() const override { return GetFocus() == hwnd_; }
@@ -28,13 +28,13 @@ protected:
     {
         const design::Rect r = design::place(design_);
         focus_frame_ = focus_frame(design_.kind, r.width, r.height);
-        surface_.make_child(*this, window_class, style, ex_style);
+        form_window_.make_child(*this, window_class, style, ex_style);
     }
     void lay_out() override
     {
-        const RECT r = surface_.place(design_);
+        const RECT r = form_window_.place(design_);
         SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(surface_.look().font(design_.font)), FALSE);
+        SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(form_window_.look().font(design_.font)), FALSE);
     }
     // The design's colours, or the kind's defaults.
     HBRUSH own_colours(HDC dc)
@@ -42,19 +42,19 @@ protected:
         const COLORREF back = colour(design::back(design_));
         SetTextColor(dc, colour(design::fore(design_)));
         SetBkColor(dc, back);
-        return surface_.look().brush(back);
+        return form_window_.look().brush(back);
     }
     void set_text(const std::string& s) { SetWindowTextW(hwnd_, wide(s).c_str()); }
 
     const design::Control& design_;
     Input& input_;
-    Surface& surface_;
+    FormWindow& form_window_;
 };
 
 template <>
 class Peer<Kind::command_button> : public WindowPeer<forms::ButtonPeer> {
 public:
-    Peer(const Made& m, Surface& s) : WindowPeer(m, s) { make(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON); }
+    Peer(const Making& m, FormWindow& s) : WindowPeer(m, s) { make(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON); }
     // A double-click reaches a push button as two presses: two clicks.
     void command(WORD code) override
     {
@@ -72,7 +72,7 @@ public:
     // never drawn, so that where the mark leaves room in the box (at a
     // high dpi the mark grows less than the box) no sliver of the caption
     // shows.
-    Peer(const Made& m, Surface& s) : WindowPeer(m, s) { make(L"BUTTON", WS_TABSTOP | BS_RADIOBUTTON | BS_BITMAP); }
+    Peer(const Making& m, FormWindow& s) : WindowPeer(m, s) { make(L"BUTTON", WS_TABSTOP | BS_RADIOBUTTON | BS_BITMAP); }
     // The second press of a double-click comes as BN_DOUBLECLICKED.
     void command(WORD code) override
     {
@@ -90,7 +90,7 @@ template <>
 class Peer<Kind::text_box> : public WindowPeer<forms::TextPeer> {
 public:
     // Locked: the player may focus and select, never type.
-    Peer(const Made& m, Surface& s) : WindowPeer(m, s)
+    Peer(const Making& m, FormWindow& s) : WindowPeer(m, s)
     {
         make(L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL | (m.design.locked ? ES_READONLY : 0), WS_EX_CLIENTEDGE);
     }
@@ -120,7 +120,7 @@ class Peer<Kind::picture_box> : public WindowPeer<forms::PictureBoxPeer>, public
 public:
     // It has no text of its own: its window text is the name a tool reads
     // (accessible.h), which it never draws.
-    Peer(const Made& m, Surface& s) : WindowPeer(m, s)
+    Peer(const Making& m, FormWindow& s) : WindowPeer(m, s)
     {
         make(picture_box_class(wide(design::class_name(s.design(), "Picture"))), WS_TABSTOP);
         set_text(m.access.name());
@@ -129,9 +129,9 @@ public:
     {
         RECT all;
         GetClientRect(hwnd_, &all);
-        FillRect(dc, &all, surface_.look().brush(colour(design::back(design_))));
+        FillRect(dc, &all, form_window_.look().brush(colour(design::back(design_))));
         if (raster_)
-            draw(dc, *raster_, all, surface_.look().dpi());
+            draw(dc, *raster_, all, form_window_.look().dpi());
     }
     Input& input() override { return input_; }
     void picture(const Raster* raster) override
@@ -146,15 +146,15 @@ private:
 
 // The surface's controls: drawn by the window in its own painting.
 template <class P>
-class DrawnPeer : public P, public SurfacePeer {
+class DrawnPeer : public P, public DrawnControl {
 public:
-    DrawnPeer(const Made& m, Surface& s) : design_(m.design), surface_(s) { s.add_surface(*this); }
-    RECT place() const override { return surface_.place(design_); }
+    DrawnPeer(const Making& m, FormWindow& s) : design_(m.design), form_window_(s) { s.add_drawn(*this); }
+    RECT place() const override { return form_window_.place(design_); }
     bool shown() const override { return shown_; }
     void show(bool on) override
     {
         shown_ = on;
-        surface_.repaint(place());
+        form_window_.repaint(place());
     }
     void enable(bool) override {}
     bool has_focus() const override { return false; }
@@ -162,7 +162,7 @@ public:
 
 protected:
     const design::Control& design_;
-    Surface& surface_;
+    FormWindow& form_window_;
     bool shown_ = true;
 };
 
@@ -175,14 +175,14 @@ public:
     void caption(const std::string& text) override
     {
         caption_ = wide(text);
-        surface_.repaint(place());
+        form_window_.repaint(place());
     }
     // Drawn on the window, a label has no window of its own for a tool to
     // read.
     void describe(const std::string&) override {}
     void paint(HDC dc) override
     {
-        Look& look = surface_.look();
+        Look& look = form_window_.look();
         RECT r = place();
         FillRect(dc, &r, look.brush(colour(design::back(design_))));
         HGDIOBJ old = SelectObject(dc, look.font(design_.font));
@@ -206,10 +206,10 @@ public:
     {
         RECT inside = place();
         if (design_.border == 1) {
-            FrameRect(dc, &inside, surface_.look().brush(colour(design::window_text)));
+            FrameRect(dc, &inside, form_window_.look().brush(colour(design::window_text)));
             InflateRect(&inside, -1, -1);
         }
-        draw_stretched(dc, design_.picture, inside, surface_.look().dpi());
+        draw_stretched(dc, design_.picture, inside, form_window_.look().dpi());
     }
 };
 
@@ -220,10 +220,10 @@ public:
     void paint(HDC dc) override
     {
         const RECT r = place();
-        FillRect(dc, &r, surface_.look().brush(colour(design::fore(design_))));
+        FillRect(dc, &r, form_window_.look().brush(colour(design::fore(design_))));
     }
 };
 
-std::unique_ptr<ControlPeer> Runtime::peer(const Made& m) { return make_peer<Peer>(m, *surface_); }
+std::unique_ptr<ControlPeer> Runtime::peer(const Making& m) { return make_peer<Peer>(m, *form_window_); }
 
 }  // namespace forms::win32

@@ -1,6 +1,6 @@
 #include "picture_box.h"
 
-#include "surface.h"
+#include "form_window.h"
 
 namespace forms::win32 {
 

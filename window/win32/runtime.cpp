@@ -7,14 +7,14 @@ namespace forms::win32 {
 
 HWND Runtime::open(Form& form)
 {
-    DesktopRuntime::open(form);
-    return surface_->hwnd();
+    BaseRuntime::open(form);
+    return form_window_->hwnd();
 }
 
 std::unique_ptr<Framed> Runtime::frame(const design::Design& d, Window& window)
 {
-    auto surface = std::make_unique<Surface>(d, window, *this);
-    surface_ = surface.get();
+    auto surface = std::make_unique<FormWindow>(d, window, *this);
+    form_window_ = surface.get();
     return surface;
 }
 
@@ -26,9 +26,9 @@ std::unique_ptr<Clock> Runtime::clock(std::function<void()> woken)
 // Every child at its place first, at the window's dpi.
 void Runtime::show()
 {
-    surface_->lay_out();
-    ShowWindow(surface_->hwnd(), SW_SHOW);
-    UpdateWindow(surface_->hwnd());
+    form_window_->lay_out();
+    ShowWindow(form_window_->hwnd(), SW_SHOW);
+    UpdateWindow(form_window_->hwnd());
 }
 
 int Runtime::show_box(const BoxRequest& box) { return message_box(window(), box); }

@@ -204,7 +204,7 @@ Shot WebDriver::shoot()
     return s;
 }
 
-Painted WebDriver::painted(const forms::Image& picture)
+Painted WebDriver::painted(const forms::LoadedPicture& picture)
 {
     // The decoded pixels, which a cell's peer hands the page's canvas.
     const forms::Raster& r = dynamic_cast<const forms::Decoded&>(picture).raster;

@@ -13,7 +13,7 @@ class WebDriver : public Driver {
 public:
     ~WebDriver() override;
 
-    forms::DesktopRuntime& runtime() override { return rt_; }
+    forms::BaseRuntime& runtime() override { return rt_; }
     void open(forms::Form& form) override;
     bool pump_until(const std::function<bool()>& done, int ms) override;
     void click(Point p) override;
@@ -32,7 +32,7 @@ public:
     Pointer window_pointer() override;
     bool any_window_shown() override;
     Shot shoot() override;
-    Painted painted(const forms::Image& picture) override;
+    Painted painted(const forms::LoadedPicture& picture) override;
     Rgb system_colour(int index) override;
     Words words(const std::string& name, int index) override;
     void close() override;

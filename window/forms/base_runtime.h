@@ -19,12 +19,12 @@
 
 namespace forms {
 
-class DesktopRuntime : public Runtime, public Backend {
+class BaseRuntime : public Runtime, public Backend {
 public:
     // The design of the window the form is opened in: a backend knows no
     // game of its own.
-    explicit DesktopRuntime(const design::Design& design);
-    ~DesktopRuntime() override;
+    explicit BaseRuntime(const design::Design& design);
+    ~BaseRuntime() override;
 
     // open(), then the backend's event loop.
     int run(Form& form) final;

@@ -1,4 +1,4 @@
-#include "surface.h"
+#include "form_window.h"
 
 #include "art.h"
 
@@ -30,7 +30,7 @@ QIcon icon(design::Art a, qreal scale)
 
 }  // namespace
 
-Surface::Surface(const design::Frame& f, Window& window) : window_(window)
+FormWindow::FormWindow(const design::Frame& f, Window& window) : window_(window)
 {
     setWindowTitle(QString::fromLatin1(f.caption));
     // A fixed frame: title bar with icon, system menu and close box.
@@ -50,20 +50,20 @@ Surface::Surface(const design::Frame& f, Window& window) : window_(window)
     setGeometry(client);
 }
 
-int Surface::add_line(QRect pixels, QColor colour)
+int FormWindow::add_line(QRect pixels, QColor colour)
 {
     strokes_.push_back({pixels, colour, true});
     return int(strokes_.size()) - 1;
 }
 
-void Surface::show_line(int line, bool shown)
+void FormWindow::show_line(int line, bool shown)
 {
     strokes_.at(line).shown = shown;
     update(strokes_[line].pixels);
 }
 
 // Filled, a line stays exactly one logical pixel across at any scale.
-void Surface::paintEvent(QPaintEvent*)
+void FormWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     for (const Stroke& s : strokes_)
@@ -71,7 +71,7 @@ void Surface::paintEvent(QPaintEvent*)
             p.fillRect(s.pixels, s.colour);
 }
 
-void Surface::closeEvent(QCloseEvent* e)
+void FormWindow::closeEvent(QCloseEvent* e)
 {
     e->accept();
     window_.closed();
@@ -79,7 +79,7 @@ void Surface::closeEvent(QCloseEvent* e)
 
 // Tab and Shift+Tab, and Qt's own moves of the focus, follow the middle's
 // tab order.
-bool Surface::focusNextPrevChild(bool next)
+bool FormWindow::focusNextPrevChild(bool next)
 {
     window_.tab(!next);
     return true;

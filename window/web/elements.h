@@ -13,9 +13,9 @@ namespace forms::web {
 
 class TimerClock;
 
-class Surface : public Framed {
+class Elements : public Framed {
 public:
-    explicit Surface(const design::Design& d) : design_(d) {}
+    explicit Elements(const design::Design& d) : design_(d) {}
     const design::Design& design() const { return design_; }
 
     // The number of the element of `d`, made now.

@@ -1,20 +1,20 @@
-#include "surface.h"
+#include "elements.h"
 
 namespace forms::web {
 
-int Surface::add(const design::Control& d, Input& input)
+int Elements::add(const design::Control& d, Input& input)
 {
     inputs_.push_back(&input);
     return ids_[&d] = int(inputs_.size()) - 1;
 }
 
-int Surface::id_of(const design::Control* d) const
+int Elements::id_of(const design::Control* d) const
 {
     const auto it = ids_.find(d);
     return it == ids_.end() ? -1 : it->second;
 }
 
-int Surface::add(TimerClock& clock)
+int Elements::add(TimerClock& clock)
 {
     clocks_.push_back(&clock);
     return int(clocks_.size()) - 1;

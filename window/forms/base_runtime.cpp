@@ -1,4 +1,4 @@
-#include "desktop_runtime.h"
+#include "base_runtime.h"
 
 #include "decoded.h"
 
@@ -11,9 +11,9 @@ namespace {
 
 // A picture pixel is a pixel of the design: the largest picture box, in
 // pixels at 96 dpi, is all of a picture that the window can show.
-Corner shown_by(const design::Design& d)
+CornerLimit shown_by(const design::Design& d)
 {
-    Corner c{1, 1};
+    CornerLimit c{1, 1};
     for (const design::Control& control : d.controls)
         if (control.kind == Kind::picture_box)
             c = {std::max(c.width, design::pixels(control.width)), std::max(c.height, design::pixels(control.height))};
@@ -22,22 +22,22 @@ Corner shown_by(const design::Design& d)
 
 }  // namespace
 
-DesktopRuntime::DesktopRuntime(const design::Design& design)
+BaseRuntime::BaseRuntime(const design::Design& design)
     : design_(design), loads_(shown_by(design), [](std::string file, Raster raster) -> Picture {
           return std::make_shared<const Decoded>(std::move(file), std::move(raster));
       })
 {
 }
 
-DesktopRuntime::~DesktopRuntime() = default;
+BaseRuntime::~BaseRuntime() = default;
 
-int DesktopRuntime::run(Form& form)
+int BaseRuntime::run(Form& form)
 {
     open(form);
     return loop();
 }
 
-void DesktopRuntime::open(Form& form)
+void BaseRuntime::open(Form& form)
 {
     design::apply(form, design_);
     window_.emplace(*this, *this);
@@ -49,13 +49,13 @@ void DesktopRuntime::open(Form& form)
 }
 
 // A Yes/No box answers Yes to Enter and No to Escape; an OK box OK to both.
-int DesktopRuntime::box(const std::string& prompt, Buttons buttons, bool fault)
+int BaseRuntime::box(const std::string& prompt, Buttons buttons, bool fault)
 {
     const bool ask = buttons == Buttons::yes_no;
     return show_box({design_.title, prompt, buttons, fault, ask ? answer_yes : answer_ok, ask ? answer_no : answer_ok});
 }
 
-int DesktopRuntime::msgbox(const std::string& prompt, Buttons buttons)
+int BaseRuntime::msgbox(const std::string& prompt, Buttons buttons)
 {
     timers_.box_opened();
     if (window_)
@@ -67,7 +67,7 @@ int DesktopRuntime::msgbox(const std::string& prompt, Buttons buttons)
     return answer;
 }
 
-Picture DesktopRuntime::load_picture(const std::string& file)
+Picture BaseRuntime::load_picture(const std::string& file)
 {
     std::string why;
     Picture picture = loads_.load(file, why);
@@ -76,18 +76,18 @@ Picture DesktopRuntime::load_picture(const std::string& file)
     return picture;
 }
 
-void DesktopRuntime::randomize() { generator_.reseed(clock_micros()); }
+void BaseRuntime::randomize() { generator_.reseed(clock_micros()); }
 
-float DesktopRuntime::rnd() { return generator_.draw(); }
+float BaseRuntime::rnd() { return generator_.draw(); }
 
 // At once: no destructor, no queued event, no further procedure runs.
-void DesktopRuntime::end()
+void BaseRuntime::end()
 {
     std::fflush(nullptr);
     std::_Exit(0);
 }
 
-void DesktopRuntime::error(const std::string& message)
+void BaseRuntime::error(const std::string& message)
 {
     std::fprintf(stderr, "%s\n", message.c_str());
     std::fflush(nullptr);

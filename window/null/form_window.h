@@ -17,7 +17,7 @@ namespace forms::null {
 // A control's side of the surface.
 class Element {
 public:
-    Element(const Made& m) : design(m.design), name(m.name), input(m.input) {}
+    Element(const Making& m) : design(m.design), name(m.name), input(m.input) {}
     virtual ~Element() = default;
     virtual void paint(Canvas& canvas) const = 0;
     Rect place() const { return design::place(design); }
@@ -32,9 +32,9 @@ public:
     int selected = 0;  // characters of a text box's selection
 };
 
-class Surface : public Framed {
+class FormWindow : public Framed {
 public:
-    Surface(const design::Design& d, Window& window) : design_(d), window_(window) {}
+    FormWindow(const design::Design& d, Window& window) : design_(d), window_(window) {}
     const design::Frame& settings() const { return design_.frame; }
     void add(Element& e) { elements_.push_back(&e); }
 

@@ -1,7 +1,7 @@
-#include "surface.h"
+#include "form_window.h"
 
 #include "built_in_art.h"
-#include "desktop_runtime.h"
+#include "base_runtime.h"
 #include "focus_frame.h"
 #include "utf16.h"
 #include "timer_clock.h"
@@ -25,7 +25,7 @@ int screen_dpi()
 
 }  // namespace
 
-void Surface::register_class()
+void FormWindow::register_class()
 {
     WNDCLASSEXW c{};
     c.cbSize = sizeof c;
@@ -43,7 +43,7 @@ void Surface::register_class()
     RegisterClassExW(&c);
 }
 
-Surface::Surface(const design::Design& design, forms::Window& window, DesktopRuntime& rt)
+FormWindow::FormWindow(const design::Design& design, forms::Window& window, BaseRuntime& rt)
     : window_(window),
       rt_(rt),
       design_(design),
@@ -72,7 +72,7 @@ Surface::Surface(const design::Design& design, forms::Window& window, DesktopRun
 // window at its place and in its font, at the window's dpi: at the opening
 // and again whenever the dpi changes.  The surface's controls find their
 // places as they are painted.
-void Surface::lay_out()
+void FormWindow::lay_out()
 {
     // The frame is the desktop's, of its own size at each dpi: the client
     // area is measured and the window made as much larger or smaller.
@@ -97,7 +97,7 @@ void Surface::lay_out()
 
 // The window moved onto a screen of another density: laid out again there,
 // in the frame the desktop suggests for it.
-void Surface::rescale(int dpi, const RECT& suggested)
+void FormWindow::rescale(int dpi, const RECT& suggested)
 {
     // The fonts of the old dpi live on until every child has its new one.
     const std::unique_ptr<Look> old = std::exchange(look_, std::make_unique<Look>(dpi, design_));
@@ -109,21 +109,21 @@ void Surface::rescale(int dpi, const RECT& suggested)
 
 // The windows first: their procedures reach the peers, which the
 // middle's window frees after.
-Surface::~Surface() { DestroyWindow(hwnd_); }
+FormWindow::~FormWindow() { DestroyWindow(hwnd_); }
 
 namespace {
 constexpr UINT_PTR modal_loop_timer = 1;
 }  // namespace
 
-int Surface::pixels(int twips) const { return design::pixels(twips, look_->dpi()); }
+int FormWindow::pixels(int twips) const { return design::pixels(twips, look_->dpi()); }
 
-RECT Surface::place(const design::Control& d) const
+RECT FormWindow::place(const design::Control& d) const
 {
     const design::Rect r = design::place(d, look_->dpi());
     return {r.x, r.y, r.x + r.width, r.y + r.height};
 }
 
-HWND Surface::make_child(ChildPeer& peer, const wchar_t* window_class, DWORD style, DWORD ex_style)
+HWND FormWindow::make_child(ChildPeer& peer, const wchar_t* window_class, DWORD style, DWORD ex_style)
 {
     HWND h = CreateWindowExW(ex_style, window_class, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, hwnd_, nullptr,
                              GetModuleHandleW(nullptr), nullptr);
@@ -138,7 +138,7 @@ HWND Surface::make_child(ChildPeer& peer, const wchar_t* window_class, DWORD sty
     return h;
 }
 
-ChildPeer* Surface::child_peer(HWND h) const
+ChildPeer* FormWindow::child_peer(HWND h) const
 {
     if (!h || GetParent(h) != hwnd_)
         return nullptr;
@@ -174,7 +174,7 @@ bool left_button(HWND h, UINT message, Input* under, Input*& pressed)
     return false;
 }
 
-LRESULT Surface::handle(UINT message, WPARAM w, LPARAM l)
+LRESULT FormWindow::handle(UINT message, WPARAM w, LPARAM l)
 {
     switch (message) {
     case WM_COMMAND:
@@ -191,7 +191,7 @@ LRESULT Surface::handle(UINT message, WPARAM w, LPARAM l)
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd_, &ps);
-        for (SurfacePeer* s : surface_) {
+        for (DrawnControl* s : drawn_) {
             RECT r = s->place(), overlap;
             if (s->shown() && IntersectRect(&overlap, &r, &ps.rcPaint))
                 s->paint(dc);
@@ -241,14 +241,14 @@ LRESULT Surface::handle(UINT message, WPARAM w, LPARAM l)
     return DefWindowProcW(hwnd_, message, w, l);
 }
 
-LRESULT CALLBACK Surface::form_proc(HWND h, UINT message, WPARAM w, LPARAM l)
+LRESULT CALLBACK FormWindow::form_proc(HWND h, UINT message, WPARAM w, LPARAM l)
 {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<Surface*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+        auto* self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
         self->hwnd_ = h;
         SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
-    auto* self = reinterpret_cast<Surface*>(GetWindowLongPtrW(h, GWLP_USERDATA));
+    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(h, GWLP_USERDATA));
     return self ? self->handle(message, w, l) : DefWindowProcW(h, message, w, l);
 }
 
@@ -287,7 +287,7 @@ WPARAM key_typing(WPARAM c)
 // Down, the key goes to the middle; taken, its character and its release
 // are kept from the control too, so that a button clicks by no key of its
 // own.
-bool Surface::key_taken(ChildPeer& peer, UINT message, WPARAM w, LPARAM l)
+bool FormWindow::key_taken(ChildPeer& peer, UINT message, WPARAM w, LPARAM l)
 {
     switch (message) {
     case WM_KEYDOWN: {
@@ -304,7 +304,7 @@ bool Surface::key_taken(ChildPeer& peer, UINT message, WPARAM w, LPARAM l)
 }
 
 // One pixel of the design in two, along the frame's edges.
-void Surface::paint_focus(const ChildPeer& peer) const
+void FormWindow::paint_focus(const ChildPeer& peer) const
 {
     if (!peer.focus_frame_ || GetFocus() != peer.hwnd_)
         return;
@@ -323,10 +323,10 @@ void Surface::paint_focus(const ChildPeer& peer) const
     ReleaseDC(peer.hwnd_, dc);
 }
 
-LRESULT CALLBACK Surface::child_proc(HWND h, UINT message, WPARAM w, LPARAM l)
+LRESULT CALLBACK FormWindow::child_proc(HWND h, UINT message, WPARAM w, LPARAM l)
 {
     auto* peer = reinterpret_cast<ChildPeer*>(GetWindowLongPtrW(h, GWLP_USERDATA));
-    auto* self = reinterpret_cast<Surface*>(GetWindowLongPtrW(GetParent(h), GWLP_USERDATA));
+    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(GetParent(h), GWLP_USERDATA));
     if (self->key_taken(*peer, message, w, l))
         return 0;
     // A control that shows the middle's frame is never told of its focus,

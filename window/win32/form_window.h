@@ -37,7 +37,7 @@ public:
     virtual Input& input() = 0;
 
 protected:
-    friend class Surface;
+    friend class FormWindow;
     HWND hwnd_ = nullptr;
     WNDPROC class_proc_ = nullptr;  // the child window's own procedure
     // The middle's focus frame, in pixels of the design, drawn over the
@@ -47,9 +47,9 @@ protected:
 };
 
 // A label, an image or a line, drawn on the form's surface.
-class SurfacePeer {
+class DrawnControl {
 public:
-    virtual ~SurfacePeer() = default;
+    virtual ~DrawnControl() = default;
     // Where the design puts it at the window's dpi.
     virtual RECT place() const = 0;
     virtual bool shown() const = 0;
@@ -61,14 +61,14 @@ public:
 // `pressed`, the one the button went down on.  False for another message.
 bool left_button(HWND h, UINT message, Input* under, Input*& pressed);
 
-class Surface : public Framed {
+class FormWindow : public Framed {
 public:
     // Made hidden, as the design frames it; `window` takes its Tab key,
     // its activation, its close box and the presses on its own surface.
-    Surface(const design::Design& design, forms::Window& window, DesktopRuntime& rt);
-    Surface(const Surface&) = delete;
-    Surface& operator=(const Surface&) = delete;
-    ~Surface() override;
+    FormWindow(const design::Design& design, forms::Window& window, BaseRuntime& rt);
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+    ~FormWindow() override;
 
     HWND hwnd() const { return hwnd_; }
     // Once the peers are made: every child at its place.
@@ -82,7 +82,7 @@ public:
     // Makes the child window of `peer`, stacked in front of the children
     // made before it; it is placed with the window's layout.
     HWND make_child(ChildPeer& peer, const wchar_t* window_class, DWORD style, DWORD ex_style);
-    void add_surface(SurfacePeer& peer) { surface_.push_back(&peer); }
+    void add_drawn(DrawnControl& peer) { drawn_.push_back(&peer); }
     void repaint(const RECT& r) { InvalidateRect(hwnd_, &r, TRUE); }
 
 private:
@@ -97,12 +97,12 @@ private:
     ChildPeer* child_peer(HWND h) const;
 
     forms::Window& window_;
-    DesktopRuntime& rt_;
+    BaseRuntime& rt_;
     const design::Design& design_;
     const std::wstring class_;
     HWND hwnd_ = nullptr;
     std::unique_ptr<Look> look_;  // at the window's dpi
-    std::vector<SurfacePeer*> surface_;  // in design order: later ones in front
+    std::vector<DrawnControl*> drawn_;  // in design order: later ones in front
     std::vector<ChildPeer*> children_;
     Input* pressed_ = nullptr;  // a surface control the left button went down on
 };

@@ -14,11 +14,11 @@
 
 namespace forms::qt {
 
-class Surface : public QWidget, public Framed {
+class FormWindow : public QWidget, public Framed {
 public:
     // As the design frames it, hidden; `window` takes its Tab key and its
     // close box.
-    Surface(const design::Frame& frame, Window& window);
+    FormWindow(const design::Frame& frame, Window& window);
 
     // A line over `pixels`, drawn while shown; its number for show_line().
     int add_line(QRect pixels, QColor colour);

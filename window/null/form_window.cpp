@@ -1,8 +1,8 @@
-#include "surface.h"
+#include "form_window.h"
 
 namespace forms::null {
 
-Element* Surface::at(int x, int y, bool windowed_only) const
+Element* FormWindow::at(int x, int y, bool windowed_only) const
 {
     const Window::Entry* e = window_.at(x, y, 96, windowed_only ? Window::Among::windowed : Window::Among::all);
     for (Element* element : elements_)
@@ -11,7 +11,7 @@ Element* Surface::at(int x, int y, bool windowed_only) const
     return nullptr;
 }
 
-Element* Surface::named(const std::string& name) const
+Element* FormWindow::named(const std::string& name) const
 {
     for (Element* e : elements_)
         if (e->name == name)
@@ -19,7 +19,7 @@ Element* Surface::named(const std::string& name) const
     return nullptr;
 }
 
-Canvas Surface::paint(int scale) const
+Canvas FormWindow::paint(int scale) const
 {
     const design::Frame& f = design_.frame;
     Canvas canvas(design::pixels(f.client_width), design::pixels(f.client_height), scale, design::button_face);
