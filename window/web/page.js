@@ -101,7 +101,9 @@ var Page = {
     canvas.width = w;
     canvas.height = h;
     canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, f[4], w * h * 4).slice(), w, h), 0, 0);
-    canvas.toBlob(function (file) { frame.style.backgroundImage = 'url(' + URL.createObjectURL(file) + ')'; });
+    // Drawn at once, as a canvas of its own: no file to make, which the
+    // page's policy would refuse.
+    frame.appendChild(canvas);
     return frame;
   },
 
