@@ -110,11 +110,18 @@ public:
 
 namespace {
 
-// Named by the label beside it, made before it.
-page::Dress option(const Making& m, Elements& s)
+// Dressed, and named by its label (access::label_of), made before it.
+page::Dress labelled(const Making& m, Elements& s)
 {
     page::Dress made = dressed(s, m.design);
     made.caption = s.id_of(access::label_of(s.design(), m.design));
+    return made;
+}
+
+page::Dress text_box(const Making& m, Elements& s)
+{
+    page::Dress made = labelled(m, s);
+    made.editable = !m.design.locked;
     return made;
 }
 
@@ -123,23 +130,10 @@ page::Dress option(const Making& m, Elements& s)
 template <>
 class Peer<Kind::option_button> : public ElementPeer<OptionPeer> {
 public:
-    Peer(const Making& m, Elements& s) : ElementPeer(m, s, Element::option, option(m, s)) {}
+    Peer(const Making& m, Elements& s) : ElementPeer(m, s, Element::option, labelled(m, s)) {}
     void caption(const std::string& text) override { page::text(id_, text); }
     void check(bool on) override { page::checked(id_, on); }
 };
-
-namespace {
-
-// Named by its label (access::label_of), made before it.
-page::Dress text_box(const Making& m, Elements& s)
-{
-    page::Dress made = dressed(s, m.design);
-    made.editable = !m.design.locked;
-    made.caption = s.id_of(access::label_of(s.design(), m.design));
-    return made;
-}
-
-}  // namespace
 
 template <>
 class Peer<Kind::text_box> : public ElementPeer<TextPeer> {

@@ -23,11 +23,14 @@ for page in licence way folder finish; do
 done
 # On a busy machine the install may still run as the last Return comes:
 # Finish is pressed again until the setup has gone, and only while the
-# setup has the keys: the game it started presses Go! at a Return.
+# setup has the keys and the game it starts is not there yet: the game
+# presses Go! at a Return.
+game='^   Mr\. Wuzzet$'
 for _ in $(seq 30); do
   setup=$(xdotool search --onlyvisible --name "$title" | head -n 1) || break
   [ -n "$setup" ] || break
   sleep 2
+  ! xdotool search --onlyvisible --name "$game" >/dev/null 2>&1 || break
   xdotool windowfocus --sync "$setup" 2>/dev/null || continue
   [ "$(xdotool getwindowfocus 2>/dev/null)" = "$setup" ] || continue
   xdotool key Return 2>/dev/null || true
