@@ -157,25 +157,18 @@ def check_tree(frame, running, chosen):
     return radios
 
 
-class Miss(Exception):
-    pass
+def box_saying(pid, prompt):
+    """The open box that says `prompt`, or None."""
+    app = game_app(pid)
+    for w in children(app) if app else []:
+        if w.get_name() != TITLE and any(n.get_name() == prompt for n in walk(w)):
+            return w
+    return None
 
 
-def answer_box(pid, prompt, button, wait=None):
-    """Answers the box that says `prompt` by its button's action; with
-    `wait`, raises Miss where none came in that many seconds."""
-    def box():
-        app = game_app(pid)
-        for w in children(app) if app else []:
-            if w.get_name() != TITLE and any(n.get_name() == prompt for n in walk(w)):
-                return w
-        return None
-    if wait is not None:
-        end = time.monotonic() + wait
-        while not box():
-            if time.monotonic() > end:
-                raise Miss()
-            time.sleep(0.05)
+def answer_box(pid, prompt, button):
+    """Answers the box that says `prompt` by its button's action."""
+    box = lambda: box_saying(pid, prompt)
     w = within("no box says %r" % prompt, box)
     act(next(n for n in walk(w) if n.get_role_name() == "push button" and n.get_name().replace("&", "") == button),
         "Press")
@@ -225,19 +218,24 @@ def main(game, pictures):
 
         step("a cell's click by its action: a miss, and 'Lifes' tells one life fewer")
         lifes = by_name(frame, "label", "Lifes")
+        score = by_name(frame, "text", "Score")
+        scored = lambda: Atspi.Text.get_text(score, 0, -1)
         for cell in CELLS:
+            before = scored()
             act(by_name(frame, "image", cell), "click")
-            try:
-                answer_box(proc.pid, "missed it!", "OK", wait=1)
+            # Either the box of a miss or the score of a hit: the Wuzzet
+            # was there.
+            within("a cell's click neither missed nor hit",
+                   lambda: box_saying(proc.pid, "missed it!") or scored() != before)
+            if box_saying(proc.pid, "missed it!"):
+                answer_box(proc.pid, "missed it!", "OK")
                 break
-            except Miss:
-                pass  # the Wuzzet was there: a hit
         within("'Lifes' still tells %r" % lifes.get_description(), lambda: lifes.get_description() == "2")
 
         step("Stop! by its action; then the score's change is told, as a reader must hear it")
         act(by_name(frame, "push button", "Stop!"), "Press")
         answer_box(proc.pid, "game over", "OK")
-        answer_box(proc.pid, "0", "OK")
+        answer_box(proc.pid, scored(), "OK")
         check_tree(frame, False, " Beginer")
         x, y = frame.get_extents(Atspi.CoordType.SCREEN).x, frame.get_extents(Atspi.CoordType.SCREEN).y
         subprocess.run(["xdotool", "mousemove", str(x + 12), str(y + 266), "click", "--repeat", "2", "--delay", "80",
