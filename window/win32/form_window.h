@@ -63,8 +63,9 @@ bool left_button(HWND h, UINT message, Input* under, Input*& pressed);
 
 class FormWindow : public Framed {
 public:
-    // Made hidden, as the design frames it; `window` takes its Tab key,
-    // its activation, its close box and the presses on its own surface.
+    // Made hidden, as the design frames it; `window` takes its
+    // activation, its close box and the presses on its own surface, and
+    // the keys come to it through its controls (key_taken).
     FormWindow(const design::Design& design, forms::Window& window, BaseRuntime& rt);
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
