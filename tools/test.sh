@@ -11,12 +11,14 @@ jobs=$(nproc)
 left_out=()
 [ -z "$skip" ] || left_out=(-LE "^($(echo $skip | tr ' ' '|'))\$")
 status=0
-# The Windows unit tests listed, so that ctest runs them one by one.
+# The Windows unit tests listed, so that ctest runs them suite by suite.
 case " $skip " in
   *" wine "*) ;;
   *) "$(dirname "$0")/../tests/wine/run.sh" list || status=1 ;;
 esac
-ctest --test-dir "$build" --output-on-failure -j "$jobs" "${left_out[@]}" --output-junit "$build/tests.xml" || status=1
+# A passed test's whole output is kept: a suite's tells each of its tests.
+ctest --test-dir "$build" --output-on-failure -j "$jobs" "${left_out[@]}" --test-output-size-passed 1048576 \
+  --output-junit "$build/tests.xml" || status=1
 ctest --test-dir "$sanitize" --output-on-failure -j "$jobs" -LE '^(xvfb|wine|web|install)$' \
   --output-junit "$sanitize/tests.xml" || status=1
 python3 "$(dirname "$0")/test_summary.py" "$build" "$sanitize" "$skip" || status=1

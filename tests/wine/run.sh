@@ -3,12 +3,12 @@
 #   run.sh tree                the cross build built and its prefixes
 #                              made: what every other run needs (ctest's
 #                              wine_tree, which it runs first)
-#   run.sh list                the same, and its unit tests listed one by
-#                              one for the Linux tree's ctest (tools/test.sh
+#   run.sh list                the same, and its unit tests listed suite by
+#                              suite for the Linux tree's ctest (tools/test.sh
 #                              runs it before ctest; see unit_tests.py)
 #   run.sh test DPI DIR PROGRAM [ARGS...]
-#                              one of the cross build's unit tests, as it
-#                              lists it, on a desktop of DPI
+#                              a suite of the cross build's unit tests, on a
+#                              desktop of DPI
 #   run.sh unit [DPI]          all of the cross build's unit tests as one, in
 #                              its prepared prefix (its own ctest), where
 #                              they are not listed; on a desktop of DPI but
@@ -55,7 +55,7 @@ if [ "$1" = list ]; then
   ctest --test-dir "$build" --show-only=json-v1 >"$build/unit_tests.json"
   timeout 60 wineserver -w
   python3 "$here/unit_tests.py" "$here/run.sh" <"$build/unit_tests.json" >"$build/unit_tests.cmake"
-  echo "$(grep -c '^add_test' "$build/unit_tests.cmake") Windows unit tests listed in $build/unit_tests.cmake"
+  echo "The Windows unit tests listed in $build/unit_tests.cmake"
   exit 0
 fi
 

@@ -14,9 +14,10 @@ function(add_wine_test name)
   set_tests_properties(${name} PROPERTIES LABELS wine TIMEOUT 1800 SKIP_RETURN_CODE 77 FIXTURES_REQUIRED wine_tree)
 endfunction()
 
-# The cross build's unit tests, one by one as it lists them (run.sh list,
-# which tools/test.sh runs before ctest): wine.NAME.  Where they are not
-# listed yet, all of them as one test, in its own ctest.
+# The cross build's unit tests, suite by suite as it lists them (run.sh
+# list, which tools/test.sh runs before ctest): wine.SUITE, whose tests the
+# summary tells by name.  Where they are not listed yet, all of them as one
+# test, in its own ctest.
 set(wine_unit_tests ${PROJECT_SOURCE_DIR}/build-win32/unit_tests.cmake)
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/wine_unit_tests.cmake "\
 if(EXISTS [==[${wine_unit_tests}]==])
