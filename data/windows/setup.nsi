@@ -112,7 +112,19 @@ Section "Uninstall"
   Delete "$INSTDIR\win.bmp"
   Delete "$INSTDIR\README.txt"
   Delete "$INSTDIR\LICENSE.txt"
+  ; The uninstaller runs as a copy of itself, started by the uninstall.exe
+  ; the player ran, which cannot be removed until it has ended: on a busy
+  ; machine that takes a moment, so it is tried again for up to 10 s.
+  StrCpy $0 0
+  remove_uninstaller:
+  ClearErrors
   Delete "$INSTDIR\uninstall.exe"
+  IfErrors 0 uninstaller_removed
+  IntOp $0 $0 + 1
+  IntCmp $0 100 uninstaller_removed
+  Sleep 100
+  Goto remove_uninstaller
+  uninstaller_removed:
   ; Only when empty: whatever the player put there stays.
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\${NAME}.lnk"

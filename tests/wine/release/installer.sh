@@ -15,6 +15,17 @@ entry="HKLM\\$key"
 folder=$(winepath -u 'C:\Program Files\Mr. Wuzzet')
 export SHORTCUT='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Mr. Wuzzet.lnk'
 shortcut=$(winepath -u "$SHORTCUT")
+# Another Windows program holds FILE, so that it cannot be removed, for the
+# next three seconds: back once it does.  (From its folder: a path with
+# spaces does not pass into cmd's redirection.)
+hold() {
+  (cd "$(dirname "$1")" && wine cmd /c "ping -n 4 127.0.0.1 >nul <$(basename "$1")") &
+  local tries=0
+  until { find /proc/[0-9]*/fd -lname "$(realpath "$1")" 2>/dev/null || true; } | grep -q .; do
+    [ $((tries += 1)) -le 300 ] || fail "$1 was not held"
+    sleep 0.1
+  done
+}
 # A value of the game's entry in the list of installed programs.
 listed() { wine reg query "$entry" /v "$1" 2>/dev/null | tr -d '\r' | awk -v v="$1" '$1 == v { $1 = ""; $2 = ""; sub(/^  /, ""); print }'; }
 
@@ -46,7 +57,8 @@ play_spine "$here/shortcut.sh" "$folder"
 timeout 30 wineserver -k || true
 timeout 30 wineserver -w || true
 
-step "the silent uninstall leaves no file, no shortcut and no entry"
+step "the silent uninstall leaves no file, no shortcut and no entry, its own file held a moment as the program it was started as holds it"
+hold "$folder/uninstall.exe"
 wine_wait "$folder/uninstall.exe" /S
 [ ! -e "$folder" ] || fail "left behind: $(find "$folder" | tr '\n' ' ')"
 [ ! -e "$shortcut" ] || fail "the shortcut is left"
