@@ -24,16 +24,23 @@ if ('serviceWorker' in navigator) {
       .filter(function (url) { return url.startsWith(folder); }).map(function (url) { return url.slice(folder.length); });
   };
   navigator.serviceWorker.register('keeper.js').then(function (keeper) {
-    if (keeper.installing) keeper.installing.postMessage({ used: used() });
     var takeOver = function () {
       opened.then(function () { if (keeper.waiting) keeper.waiting.postMessage('take over'); });
     };
-    takeOver();
-    keeper.addEventListener('updatefound', function () {
+    // A version being fetched is told what this page used and, once whole,
+    // asked to take over: found as the page came (on a busy machine, before
+    // this script ran) or later.
+    var watched = null;
+    var watch = function () {
       var next = keeper.installing;
-      if (next) next.postMessage({ used: used() });
-      if (next) next.addEventListener('statechange', function () { if (next.state === 'installed') takeOver(); });
-    });
+      if (!next || next === watched) return;
+      watched = next;
+      next.postMessage({ used: used() });
+      next.addEventListener('statechange', function () { if (next.state === 'installed') takeOver(); });
+    };
+    watch();
+    takeOver();
+    keeper.addEventListener('updatefound', watch);
   }).catch(function (e) {
     console.warn('The game cannot be kept for playing offline: ' + e.message);
   });

@@ -130,7 +130,13 @@ scenario(async (browser) => {
   await g.started();
   if (await version(g) !== 'page 1, script 1') fail(`the old version's page got files of the new one: ${await version(g)}`);
   const taken = await within(() => g.page.evaluate(async () => (await caches.keys()).join() === 'mrwuzzet-second'));
-  if (!taken) fail(`the new version did not take over: the caches are ${await g.page.evaluate(() => caches.keys())}`);
+  if (!taken) {
+    fail(`the new version did not take over: the caches are ${await g.page.evaluate(() => caches.keys())}, the keeper's versions ${
+      await g.page.evaluate(async () => {
+        const r = await navigator.serviceWorker.getRegistration();
+        return ['installing', 'waiting', 'active'].map((k) => `${k} ${r[k] ? r[k].state : 'none'}`).join(', ');
+      })}`);
+  }
   // Whole, at the next visit: a reload of this page, and a new page.
   const whole = async (what) => {
     await g.started();
