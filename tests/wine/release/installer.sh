@@ -16,10 +16,13 @@ folder=$(winepath -u 'C:\Program Files\Mr. Wuzzet')
 export SHORTCUT='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Mr. Wuzzet.lnk'
 shortcut=$(winepath -u "$SHORTCUT")
 # Another Windows program holds FILE, so that it cannot be removed, for the
-# next three seconds: back once it does.  (From its folder: a path with
-# spaces does not pass into cmd's redirection.)
+# next three seconds: back once it does.  A batch file of the scratch
+# folder, where it runs, names it: a path with spaces does not pass into
+# cmd's redirection from here, and the program in the game's folder would
+# hold that too.
 hold() {
-  (cd "$(dirname "$1")" && wine cmd /c "ping -n 4 127.0.0.1 >nul <$(basename "$1")") &
+  printf 'ping -n 4 127.0.0.1 >nul <"%s"\r\n' "$(winepath -w "$1")" >"$scratch/hold.bat"
+  (cd "$scratch" && wine cmd /c hold.bat) &
   local tries=0
   until { find /proc/[0-9]*/fd -lname "$(realpath "$1")" 2>/dev/null || true; } | grep -q .; do
     [ $((tries += 1)) -le 300 ] || fail "$1 was not held"
