@@ -32,6 +32,8 @@ mkdir "$home" "$mine"
 errors_of() {
   local folder=$1 deadline=$((SECONDS + 60))
   shift
+  # Emptied first: the last case's line is not this one's.
+  : >"$scratch/err"
   (cd "$folder" && exec env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$@") 2>"$scratch/err" &
   game_pid=$!
   until grep -q "^Cannot load the picture" "$scratch/err"; do
