@@ -16,7 +16,18 @@ within() {
   done
 }
 
-window_named() { xdotool search --onlyvisible --name "$1" | head -n 1; }
+# The first visible window of that name.  A window that goes as xdotool
+# looks at the others fails the search with an X error: searched again.
+window_named() {
+  local found
+  for _ in 1 2 3; do
+    if found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null); then
+      echo "${found%%$'\n'*}"
+      return 0
+    fi
+  done
+  return 1
+}
 
 # Starts the game in PICTURES; what it says on standard error is kept too.
 game_launch() {
@@ -115,7 +126,7 @@ answer_box() {
 
 box_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 
-no_box() { ! xdotool search --onlyvisible --name '^MrWuzzet$' >/dev/null 2>&1; }
+no_box() { ! window_named '^MrWuzzet$' >/dev/null; }
 
 shot() { import -window root "$1"; }
 
