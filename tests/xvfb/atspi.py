@@ -45,7 +45,10 @@ def within(what, found):
 
 
 def children(node):
-    return [node.get_child_at_index(i) for i in range(node.get_child_count())]
+    """The node's children; one that goes as they are read (a box as it
+    closes) is none of them."""
+    found = (node.get_child_at_index(i) for i in range(node.get_child_count()))
+    return [c for c in found if c is not None]
 
 
 def states(node):
@@ -74,7 +77,7 @@ def walk(node):
 def game_app(pid):
     desktop = Atspi.get_desktop(0)
     for app in children(desktop):
-        if app is not None and app.get_process_id() == pid:
+        if app.get_process_id() == pid:
             return app
     return None
 
