@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -22,12 +24,23 @@ long resident_kib()
     return -1;
 }
 
-long open_files()
+// What the program holds open, one line each, to tell on a failure.
+std::vector<std::string> open_files()
 {
-    long n = 0;
-    for ([[maybe_unused]] const auto& fd : std::filesystem::directory_iterator("/proc/self/fd"))
-        ++n;
-    return n;
+    std::vector<std::string> held;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code gone;  // the listing's own, closed by now
+        held.push_back(std::filesystem::read_symlink(fd.path(), gone).string());
+    }
+    return held;
+}
+
+std::string lines(const std::vector<std::string>& held)
+{
+    std::string text;
+    for (const auto& file : held)
+        text += "\n  " + file;
+    return text;
 }
 
 }  // namespace
@@ -50,7 +63,7 @@ TEST(LongPlay, TenThousandMovesKeepMemoryAndOpenFilesFlat)
     closer.start(1);
 
     std::mt19937 chance(7);
-    long files_warm = 0;
+    std::vector<std::string> files_warm;
     [[maybe_unused]] long rss_warm = 0;  // unread under AddressSanitizer
     for (int move = 0; move < 10'000; ++move) {
         if (form.go.caption() == "Go!") {
@@ -70,7 +83,11 @@ TEST(LongPlay, TenThousandMovesKeepMemoryAndOpenFilesFlat)
             files_warm = open_files();
         }
     }
-    EXPECT_EQ(open_files(), files_warm);
+    // A file left open by a move would be thousands by now; Qt may open a
+    // face again as its font cache drops and makes it anew, once or twice.
+    const auto files_end = open_files();
+    EXPECT_LE(files_end.size(), files_warm.size() + 2)
+        << "open after warming up:" << lines(files_warm) << "\nat the end:" << lines(files_end);
     EXPECT_EQ(form.Text1.text(), "10001");
 #ifndef __SANITIZE_ADDRESS__
     // AddressSanitizer holds freed blocks back, so there the resident size
