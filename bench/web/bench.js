@@ -244,7 +244,7 @@ async function move(browser, bench) {
       game.push(performance.now() - t);
       await frame();
       t = performance.now();
-      for (const name of files) (await createImageBitmap(new Blob([FS.readFile(name)], { type: 'image/bmp' }))).close();
+      for (const name of files) (await createImageBitmap(new Blob([Page.files.get(name)], { type: 'image/bmp' }))).close();
       floor.push(performance.now() - t);
     }
     const median = (v) => v.sort((a, b) => a - b)[v.length >> 1];
@@ -269,23 +269,20 @@ async function limitMoves(browser, bench) {
   let longest = 0;
   for (const [kind, what] of [['rows', '48 MB 4000 x 4000 24-bit'], ['runs', '1 KB run-length 4000 x 4000']]) {
     const [g, f, most] = await page.evaluate(async (kind) => {
-      const folder = '/limits-' + kind, own = FS.cwd();
-      FS.mkdir(folder);
-      FS.writeFile(folder + '/nowuzzet.bmp', new Uint8Array(await (await fetch('limits/' + kind + '.bmp')).arrayBuffer()));
-      FS.writeFile(folder + '/wuzzet.bmp', FS.readFile('wuzzet.bmp'));
+      const own = Page.files.get('nowuzzet.bmp'), limit = new Uint8Array(await (await fetch('limits/' + kind + '.bmp')).arrayBuffer());
       const frame = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r)));
       const tick = () => { const t = performance.now(); Module._bench_tick(); return performance.now() - t; };
-      const limit = [], game = [];
+      const limits = [], game = [];
       for (let i = 0; i < 30; ++i) {
         await frame();
-        FS.chdir(folder);
-        limit.push(tick());
-        FS.chdir(own);
+        Page.files.set('nowuzzet.bmp', limit);
+        limits.push(tick());
+        Page.files.set('nowuzzet.bmp', own);
         await frame();
         game.push(tick());
       }
       const median = (v) => [...v].sort((a, b) => a - b)[v.length >> 1];
-      return [median(limit), median(game), Math.max(...limit)];
+      return [median(limits), median(game), Math.max(...limits)];
     }, kind);
     longest = Math.max(longest, most);
     row(`web: one move, a ${what} empty cell`, (g * 1000).toFixed(0) + ' us', (f * 1000).toFixed(0) + " us (the game's own)",

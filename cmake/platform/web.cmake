@@ -1,8 +1,9 @@
-# The web: the page's backend (window/web/) on POSIX files in the
-# browser's file system, the folder named by the site's address; the
-# program with its site (data/web/), and the page's benchmarks.  The
-# Linux tree plays them in headless Chromium (tests/web/).
-set(PLATFORM_PICTURE_FILES picture_file_posix.cpp picture_folder_web.cpp)
+# The web: the page's backend (window/web/); the pictures' files in the
+# file system of node's programs and the suite's page, where the game's
+# page reads the files it fetched instead (web_game_page); the program
+# with its site (data/web/), and the page's benchmarks.  The Linux tree
+# plays them in headless Chromium (tests/web/).
+set(PLATFORM_PICTURE_FILES picture_file_posix.cpp picture_folder_posix.cpp)
 set(PLATFORM_DEFINITIONS "")
 set(PLATFORM_TESTS_RUN node)
 
@@ -16,6 +17,7 @@ endif()
 add_executable(mrwuzzet app/main_web.cpp)
 target_link_libraries(mrwuzzet PRIVATE game forms_web)
 web_unwinding(mrwuzzet)
+web_game_page(mrwuzzet)
 set_target_properties(mrwuzzet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/site)
 web_site(site ${PROJECT_BINARY_DIR}/site)
 web_offline(site_keeper ${PROJECT_BINARY_DIR}/site site mrwuzzet)

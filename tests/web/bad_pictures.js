@@ -105,8 +105,8 @@ scenario(async (browser, serve) => {
     await g.started();
     await startGame(g);
     await g.page.evaluate((f, b) => {
-      if (b === null) FS.unlink(f);
-      else FS.writeFile(f, new Uint8Array(b));
+      if (b === null) Page.files.delete(f);
+      else Page.files.set(f, new Uint8Array(b));
     }, file, bytes === null ? null : Array.from(bytes));
     await reachLoad(g);
     await expectError(g, `${name} in play`);
@@ -117,7 +117,7 @@ scenario(async (browser, serve) => {
   let g = await Game.open(browser, await serve(SITE));
   await g.started();
   await startGame(g);
-  await g.page.evaluate((f) => { FS.unlink(f); FS.mkdir(f); }, file);
+  await g.page.evaluate((f) => { Page.files.set(f, 'folder'); }, file);
   await reachLoad(g);
   await expectError(g, 'folder in play');
 

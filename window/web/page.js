@@ -2,7 +2,7 @@
 // #Form1, the player's input handed to the game, the message box, the
 // timer's wake-ups, and the end.  The game's rules live in the program;
 // this only draws and listens.  Built into mrwuzzet.js ahead of the
-// program's own code, so it sees Module and FS.
+// program's own code, so it sees Module.
 var Page = {
   elements: [],
   ended: false,
@@ -388,36 +388,42 @@ var Page = {
   }
 };
 
-// The three pictures, fetched from the site's folder by the page's head,
-// go into the game's working folder as the program starts; it reads them
-// from there on every load.
+// The site's files the program reads (picture_file_web.cpp), by their
+// names in the site's folder: the bytes that came, or false for one the
+// network failed to bring, or 'folder'.  The three pictures, fetched by
+// the page's head, are here as the program starts; it reads them from
+// here on every load.  An opened file keeps the bytes it was opened with.
+Page.files = new Map();
+Page.opened = [];
+// A number to read the file by, or -1 no such file, -2 not fetched, -3 a
+// folder; its size at `size`.
+Page.open = function (name, size) {
+  var file = Page.files.get(name);
+  if (file === undefined) return -1;
+  if (file === false) return -2;
+  if (file === 'folder') return -3;
+  HEAPF64[size >> 3] = file.length;
+  var at = Page.opened.indexOf(undefined);
+  if (at < 0) at = Page.opened.length;
+  Page.opened[at] = file;
+  return at;
+};
+Page.read = function (file, at, into, length) { HEAPU8.set(Page.opened[file].subarray(at, at + length), into); };
+Page.close = function (file) { Page.opened[file] = undefined; };
+
 (Module['preRun'] = Module['preRun'] || []).push(function () {
   Page.form = document.getElementById('Form1');
   Layout.changed.push(Page.redraw);
   Page.listen();
-  FS.mkdir('/site');
-  FS.chdir('/site');
   addRunDependency('pictures');
   var fonts = document.fonts ? document.fonts.ready : Promise.resolve();
   Promise.all(Module['pictures'].concat([fonts])).then(function (files) {
     files.forEach(function (f) {
-      if (f && f.bytes) FS.writeFile(f.name, new Uint8Array(f.bytes));
-      if (f && f.bytes === false) Page.unfetched(f.name);
+      if (f && f.bytes !== null) Page.files.set(f.name, f.bytes && new Uint8Array(f.bytes));
     });
     removeRunDependency('pictures');
   });
 });
-
-// A picture the network failed to bring is there, but cannot be looked at,
-// as a file of a folder over a lost network: the program tells the player
-// so, not that the site has no such file.
-Page.unfetched = function (name) {
-  FS.writeFile(name, new Uint8Array(0));
-  var node = FS.lookupPath(name).node;
-  node.node_ops = Object.assign({}, node.node_ops, {
-    getattr: function () { throw new FS.ErrnoError(40); }  // ENETUNREACH, as the program's C library numbers it
-  });
-};
 
 // The program's code, compiled as it came in.
 Module['instantiateWasm'] = function (imports, done) {
@@ -432,8 +438,10 @@ Module['onRuntimeInitialized'] = function () {
   Page.call('main', 0, 0);
 };
 Module['quit'] = function (status, end) {
-  // What the program wrote is said on the console, an unfinished line too.
-  TTY.ttys.forEach(function (tty) { if (tty) tty.ops.flush(tty); });
+  // What the program wrote is said on the console, an unfinished line too:
+  // by the file system's terminals in a page that has one (the suite's).
+  if (typeof TTY !== 'undefined') TTY.ttys.forEach(function (tty) { if (tty) tty.ops.flush(tty); });
+  else SYSCALLS.buffers.forEach(function (line, stream) { if (line && line.length) SYSCALLS.printChar(stream, 10); });
   Page.end(status);
   throw end;
 };
