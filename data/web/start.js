@@ -22,21 +22,23 @@ var Module = {};
   var picture = new Image();
   picture.src = Layout.art('startup');
   new Promise(function (resolve) { picture.onload = picture.onerror = resolve; }).then(function () {
-    // The faces the page has not drawn yet too, the hearts, which show as
-    // the window opens, and the option marks.
-    document.fonts.forEach(function (face) { face.load().then(step, function () {}); });
-    Layout.later.forEach(function (name) { new Image().src = Layout.art(name); });
+    // The program first, which the window waits on longest: asked for
+    // behind the rest, it would wait for a free connection to the host.
     Module.compiled = WebAssembly.compileStreaming(fetch('mrwuzzet.wasm')).catch(function () {
       // A server that calls it something else than application/wasm.
       return fetch('mrwuzzet.wasm').then(function (r) { return r.arrayBuffer(); }).then(WebAssembly.compile);
     });
+    script('mrwuzzet.js', step);
     Module.pictures = names.map(function (name) {
       return fetch(name, { cache: 'no-cache' }).then(function (r) {
         return r.ok ? r.arrayBuffer() : r.status === 404 || r.status === 410 ? null : false;
       }, function () { return false; }).then(function (bytes) { return { name: name, bytes: bytes }; });
     });
     [Module.compiled].concat(Module.pictures).forEach(function (part) { part.then(step, function () {}); });
-    script('mrwuzzet.js', step);
+    // The faces the page has not drawn yet too, the hearts, which show as
+    // the window opens, and the option marks.
+    document.fonts.forEach(function (face) { face.load().then(step, function () {}); });
+    Layout.later.forEach(function (name) { new Image().src = Layout.art(name); });
     if (document.readyState === 'complete') script('offline.js');
     else addEventListener('load', function () { script('offline.js'); });
   });

@@ -41,12 +41,11 @@ var Page = {
     el.dataset.name = name;
     el.dataset.id = id;
     el.id = 'control-' + id;
-    el.style.cssText = 'left:' + Page.edge(left) + ';top:' + Page.edge(top) + ';width:' + Page.span(left, width) +
-      ';height:' + Page.span(top, height) + ';' + css;
-    el.place = [left, top];
+    el.style.cssText = css;
+    Page.place(el, [0, 0], [left, top, width, height]);
     el.focusable = !!(flags & 2);
     if (el.focusable) el.tabIndex = 0;
-    if (focus[2] > 0) el.appendChild(Page.focusFrame(left, top, focus));
+    if (focus[2] > 0) Page.focusFrame(el, focus);
     if (caption >= 0) el.setAttribute('aria-labelledby', 'control-' + caption);
     if (role) el.setAttribute('role', role);
     if (label) el.setAttribute('aria-label', label);
@@ -65,7 +64,7 @@ var Page = {
       el.setAttribute('aria-checked', 'false');
       var mark = document.createElement('span');
       mark.className = 'mark';
-      mark.style.cssText = 'top:' + Page.span(top, 2) + ';width:' + Page.span(left, 12) + ';height:' + Page.span(top + 2, 12);
+      Page.place(mark, [left, top], [null, top + 2, 12, 12]);
       el.appendChild(mark);
       el.appendChild(document.createElement('span'));
     }
@@ -85,26 +84,44 @@ var Page = {
     Page.form.appendChild(el);
   },
 
-  // An edge n design pixels from the window's corner, on the screen's
-  // nearest pixel; the size from the edge at `from` to the one n further.
-  edge: function (n) { return 'round(calc(' + n + ' * var(--px)), var(--dev))'; },
-  span: function (from, n) { return 'calc(' + Page.edge(from + n) + ' - ' + Page.edge(from) + ')'; },
+  // The size from the edge `from` design pixels from the window's corner
+  // to the one n further, each edge on the screen's nearest pixel.
+  span: function (from, n) { return (Math.round((from + n) * Layout.ratio) - Math.round(from * Layout.ratio)) / devicePixelRatio + 'px'; },
+
+  // `node` placed by its box in the window, left, top, width and height in
+  // design pixels (a null left is the style sheet's), from the corner of
+  // the element it is in; placed anew as the screen's scale changes.
+  placed: [],
+  place: function (node, corner, box) {
+    node.box = [corner, box];
+    Page.placed.push(node);
+    Page.placeAt(node);
+  },
+  placeAt: function (node) {
+    var corner = node.box[0], b = node.box[1], s = node.style;
+    if (b[0] !== null) s.left = Page.span(corner[0], b[0] - corner[0]);
+    s.top = Page.span(corner[1], b[1] - corner[1]);
+    s.width = Page.span(b[0] === null ? corner[0] : b[0], b[2]);
+    s.height = Page.span(b[1], b[3]);
+  },
 
   // The program's focus frame, shown while its control has the focus; f:
-  // its place inside the control and its pixels.
-  focusFrame: function (left, top, f) {
-    var frame = document.createElement('span'), w = f[2], h = f[3];
+  // its place inside the control and its pixels.  Drawn as the control
+  // first takes the focus, as a canvas of its own: no file to make, which
+  // the page's policy would refuse.
+  focusFrame: function (el, f) {
+    var frame = document.createElement('span'), w = f[2], h = f[3], left = el.box[1][0], top = el.box[1][1];
+    var pixels = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, f[4], w * h * 4).slice(), w, h);
     frame.className = 'focus';
-    frame.style.cssText = 'left:' + Page.span(left, f[0]) + ';top:' + Page.span(top, f[1]) + ';width:' +
-      Page.span(left + f[0], w) + ';height:' + Page.span(top + f[1], h);
-    var canvas = document.createElement('canvas');
-    canvas.width = w;
-    canvas.height = h;
-    canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, f[4], w * h * 4).slice(), w, h), 0, 0);
-    // Drawn at once, as a canvas of its own: no file to make, which the
-    // page's policy would refuse.
-    frame.appendChild(canvas);
-    return frame;
+    Page.place(frame, [left, top], [left + f[0], top + f[1], w, h]);
+    el.appendChild(frame);
+    el.addEventListener('focus', function () {
+      var canvas = document.createElement('canvas');
+      canvas.width = w;
+      canvas.height = h;
+      canvas.getContext('2d').putImageData(pixels, 0, 0);
+      frame.appendChild(canvas);
+    }, { once: true });
   },
 
   typed: function (id, text) {
@@ -192,7 +209,7 @@ var Page = {
     el.unseen = undefined;
     el.drawn = data;
     if (!data) { c.width = c.height = 0; return; }
-    var r = Layout.ratio, left = el.place[0], top = el.place[1];
+    var r = Layout.ratio, left = el.box[1][0], top = el.box[1][1];
     var w = Math.round((left + data.width) * r) - Math.round(left * r), h = Math.round((top + data.height) * r) - Math.round(top * r);
     var shown = new ImageData(w, h), from = new Uint32Array(data.data.buffer), to = new Uint32Array(shown.data.buffer);
     var columns = new Uint32Array(w);
@@ -207,8 +224,10 @@ var Page = {
     c.style.height = Page.span(top, data.height);
     c.getContext('2d').putImageData(shown, 0, 0);
   },
-  // Every picture shown drawn again for the screen's new scale.
+  // Every element placed and every picture shown drawn again for the
+  // screen's new scale.
   redraw: function () {
+    Page.placed.forEach(Page.placeAt);
     Page.elements.forEach(function (el) {
       if (el.drawn !== undefined && el.unseen === undefined) {
         el.unseen = el.drawn;
