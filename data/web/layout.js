@@ -52,6 +52,11 @@ var Layout = {
 addEventListener('resize', Layout.fit);
 Layout.follow();
 // The start-up picture is the first the page draws: asked for now, before
-// the page is laid out; the rest of the art after it (start.js).
-new Image().src = Layout.art('startup');
+// the page is laid out; the rest of the art after it (start.js), once it
+// is in (`startup`).
+Layout.startup = new Promise(function (resolve) {
+  var picture = new Image();
+  picture.onload = picture.onerror = resolve;
+  picture.src = Layout.art('startup');
+});
 Layout.later = Layout.names.filter(function (name) { return name !== 'startup'; });

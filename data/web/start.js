@@ -13,15 +13,16 @@ var Module = {};
   var script = function (src, loaded) {
     var s = document.createElement('script');
     s.src = src;
+    // Run at once as it comes in: a script that keeps no order the
+    // browser may hold back for other work.
+    s.async = false;
     s.onload = loaded;
     document.head.appendChild(s);
   };
   // Once the picture is in: asked for with it, the rest would share the
   // line with it and a slow line would draw it late.  Its frame is not
   // waited for: the browser draws it while the rest comes in.
-  var picture = new Image();
-  picture.src = Layout.art('startup');
-  new Promise(function (resolve) { picture.onload = picture.onerror = resolve; }).then(function () {
+  Layout.startup.then(function () {
     // The program first, which the window waits on longest: asked for
     // behind the rest, it would wait for a free connection to the host.
     Module.compiled = WebAssembly.compileStreaming(fetch('mrwuzzet.wasm')).catch(function () {
@@ -37,7 +38,7 @@ var Module = {};
     [Module.compiled].concat(Module.pictures).forEach(function (part) { part.then(step, function () {}); });
     // The faces the page has not drawn yet too, the hearts, which show as
     // the window opens, and the option marks.
-    document.fonts.forEach(function (face) { face.load().then(step, function () {}); });
+    Module.faces = Array.from(document.fonts, function (face) { return face.load().then(step, function () {}); });
     Layout.later.forEach(function (name) { new Image().src = Layout.art(name); });
     if (document.readyState === 'complete') script('offline.js');
     else addEventListener('load', function () { script('offline.js'); });

@@ -38,9 +38,12 @@ const fs::path site_folder = "/site";
 // What js_open_file tells instead of a file's number.
 enum Unopened { missing = -1, unfetched = -2, folder = -3 };
 
-// `file` by its path inside the site's folder, or "" outside it.
+// `file` by its path inside the site's folder, or "" outside it.  The
+// game's own names are the file's name alone, which needs no working out.
 std::string inside_site(const std::string& file)
 {
+    if (file.find('/') == std::string::npos && file != "." && file != ".." && !file.empty())
+        return file;
     const fs::path inside = (site_folder / file).lexically_normal().lexically_relative(site_folder);
     return inside.empty() || *inside.begin() == ".." ? "" : inside.generic_string();
 }

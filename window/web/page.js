@@ -435,8 +435,9 @@ Page.close = function (file) { Page.opened[file] = undefined; };
   Layout.changed.push(Page.redraw);
   Page.listen();
   addRunDependency('pictures');
-  var fonts = document.fonts ? document.fonts.ready : Promise.resolve();
-  Promise.all(Module['pictures'].concat([fonts])).then(function (files) {
+  // And its faces, which the program measures its words in, each as it
+  // comes in: the browser tells the whole set ready some frames later.
+  Promise.all(Module['pictures'].concat(Module['faces'])).then(function (files) {
     files.forEach(function (f) {
       if (f && f.bytes !== null) Page.files.set(f.name, f.bytes && new Uint8Array(f.bytes));
     });
