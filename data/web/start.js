@@ -3,13 +3,24 @@
 // pictures and its script come in, and the keeper once the page has
 // loaded.  The code is compiled as it comes in; a picture the site lacks
 // is simply not there, one that could not be fetched is false.  The
-// loading sign moves on as each part comes in.
+// loading sign moves on as each part comes in.  This runs as soon as it
+// is in, which may be before the page's body is (`parsed`).
 var Module = {};
 
 (function () {
-  var bar = document.querySelector('#loading progress'), names = document.documentElement.dataset.pictures.split(' ');
-  var step = function () { bar.value += 1; };
-  bar.max = document.fonts.size + 2 + names.length;
+  var names = document.documentElement.dataset.pictures.split(' '), bar = null, steps = 0;
+  var step = function () {
+    steps += 1;
+    if (bar) bar.value = steps;
+  };
+  Module.parsed = new Promise(function (resolve) {
+    if (document.readyState !== 'loading') resolve();
+    else document.addEventListener('DOMContentLoaded', resolve);
+  }).then(function () {
+    bar = document.querySelector('#loading progress');
+    bar.max = document.fonts.size + 2 + names.length;
+    bar.value = steps;
+  });
   var script = function (src, loaded) {
     var s = document.createElement('script');
     s.src = src;

@@ -153,7 +153,8 @@ scenario(async (browser, serve) => {
   const sign = () => g.page.evaluate(() => {
     const s = document.querySelector('#loading[role="status"]'), bar = s && s.querySelector('progress');
     const r = s && s.getBoundingClientRect();
-    return s && { text: s.textContent, shown: r.width > 0, width: r.width, height: r.height, done: bar && bar.value, of: bar && bar.max };
+    const seen = r && r.width > 0 && r.height > 0 && getComputedStyle(s).visibility === 'visible';
+    return s && { text: s.textContent, shown: seen, width: r.width, height: r.height, done: bar && bar.value, of: bar && bar.max };
   });
   const waiting = await within(async () => { const s = await sign(); return s && s.done >= 1 && s; });
   if (!waiting || !/Loading/.test(waiting.text) || waiting.width !== 254 || waiting.height !== 276 || waiting.done >= waiting.of)

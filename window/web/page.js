@@ -431,13 +431,15 @@ Page.read = function (file, at, into, length) { HEAPU8.set(Page.opened[file].sub
 Page.close = function (file) { Page.opened[file] = undefined; };
 
 (Module['preRun'] = Module['preRun'] || []).push(function () {
-  Page.form = document.getElementById('Form1');
-  Layout.changed.push(Page.redraw);
-  Page.listen();
   addRunDependency('pictures');
   // And its faces, which the program measures its words in, each as it
   // comes in: the browser tells the whole set ready some frames later.
-  Promise.all(Module['pictures'].concat(Module['faces'])).then(function (files) {
+  // And the page's body, which holds the window: the script may come in
+  // before it.
+  Promise.all(Module['pictures'].concat(Module['faces'], [Module['parsed']])).then(function (files) {
+    Page.form = document.getElementById('Form1');
+    Layout.changed.push(Page.redraw);
+    Page.listen();
     files.forEach(function (f) {
       if (f && f.bytes !== null) Page.files.set(f.name, f.bytes && new Uint8Array(f.bytes));
     });
@@ -454,7 +456,9 @@ Module['instantiateWasm'] = function (imports, done) {
 // The program starts once its pictures are in, and its end comes here.
 Module['noInitialRun'] = true;
 Module['onRuntimeInitialized'] = function () {
-  document.getElementById('loading').replaceChildren();
+  // The loading sign's words and bar go as the program starts; its
+  // start-up picture stays under the window (page.css).
+  document.querySelectorAll('#loading > :not(.startup)').forEach(function (part) { part.remove(); });
   Page.call('main', 0, 0);
 };
 Module['quit'] = function (status, end) {
