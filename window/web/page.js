@@ -410,7 +410,7 @@ var Page = {
 // The site's files the program reads (picture_file_web.cpp), by their
 // names in the site's folder: the bytes that came, or false for one the
 // network failed to bring, or 'folder'.  The three pictures, fetched by
-// the page's head, are here as the program starts; it reads them from
+// the page's head, are here as the program starts, and it reads them from
 // here on every load.  An opened file keeps the bytes it was opened with.
 Page.files = new Map();
 Page.opened = [];
@@ -430,12 +430,12 @@ Page.open = function (name, size) {
 Page.read = function (file, at, into, length) { HEAPU8.set(Page.opened[file].subarray(at, at + length), into); };
 Page.close = function (file) { Page.opened[file] = undefined; };
 
+// The program starts once the three pictures are in; its faces too, which
+// it measures its words in, each as it comes in (the browser tells the
+// whole set ready some frames later); and the page's body, which holds the
+// window: the script may come in before it.
 (Module['preRun'] = Module['preRun'] || []).push(function () {
   addRunDependency('pictures');
-  // And its faces, which the program measures its words in, each as it
-  // comes in: the browser tells the whole set ready some frames later.
-  // And the page's body, which holds the window: the script may come in
-  // before it.
   Promise.all(Module['pictures'].concat(Module['faces'], [Module['parsed']])).then(function (files) {
     Page.form = document.getElementById('Form1');
     Layout.changed.push(Page.redraw);
@@ -453,7 +453,7 @@ Module['instantiateWasm'] = function (imports, done) {
   return {};
 };
 
-// The program starts once its pictures are in, and its end comes here.
+// The program's start and its end.
 Module['noInitialRun'] = true;
 Module['onRuntimeInitialized'] = function () {
   // The loading sign's words and bar go as the program starts; its
