@@ -430,10 +430,10 @@ Page.open = function (name, size) {
 Page.read = function (file, at, into, length) { HEAPU8.set(Page.opened[file].subarray(at, at + length), into); };
 Page.close = function (file) { Page.opened[file] = undefined; };
 
-// The program starts once the three pictures are in; its faces too, which
-// it measures its words in, each as it comes in (the browser tells the
-// whole set ready some frames later); and the page's body, which holds the
-// window: the script may come in before it.
+// The program starts once the three pictures are in; its faces too, so
+// that the window's words show in them as it opens, each as it comes in
+// (the browser tells the whole set ready some frames later); and the
+// page's body, which holds the window: the script may come in before it.
 (Module['preRun'] = Module['preRun'] || []).push(function () {
   addRunDependency('pictures');
   Promise.all(Module['pictures'].concat(Module['faces'], [Module['parsed']])).then(function (files) {
