@@ -1,26 +1,15 @@
 // The page's parts in their order: the start-up picture is the first the
-// page draws (layout.js asked for it), then the program's code, its
-// pictures and its script come in, and the keeper once the page has
-// loaded.  The code is compiled as it comes in; a picture the site lacks
-// is simply not there, one that could not be fetched is false.  The
-// loading sign moves on as each part comes in.  This runs as soon as it
-// is in, which may be before the page's body is (`parsed`).
+// page draws (layout.js asked for it), then the program's code and its
+// script, its pictures, its faces and the rest of the art come in, and
+// the keeper once the page has loaded.  The code is compiled as it comes
+// in; a picture the site lacks is simply not there, one that could not be
+// fetched is false.  The loading sign moves on as each part comes in.
 var Module = {};
 
 (function () {
-  var names = document.documentElement.dataset.pictures.split(' '), bar = null, steps = 0;
-  var step = function () {
-    steps += 1;
-    if (bar) bar.value = steps;
-  };
-  Module.parsed = new Promise(function (resolve) {
-    if (document.readyState !== 'loading') resolve();
-    else document.addEventListener('DOMContentLoaded', resolve);
-  }).then(function () {
-    bar = document.querySelector('#loading progress');
-    bar.max = document.fonts.size + 2 + names.length;
-    bar.value = steps;
-  });
+  var bar = document.querySelector('#loading progress'), names = document.documentElement.dataset.pictures.split(' ');
+  var step = function () { bar.value += 1; };
+  bar.max = document.fonts.size + 2 + names.length;
   var script = function (src, loaded) {
     var s = document.createElement('script');
     s.src = src;

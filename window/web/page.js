@@ -1,8 +1,9 @@
 // The page's side of the game's window: one element per control in
 // #Form1, the player's input handed to the game, the message box, the
-// timer's wake-ups, and the end.  The game's rules live in the program;
-// this only draws and listens.  Built into mrwuzzet.js ahead of the
-// program's own code, so it sees Module.
+// timer's wake-ups, the site's pictures the program reads, and the end.
+// The game's rules live in the program; this only draws and listens.
+// Built into mrwuzzet.js ahead of the program's own code, so it sees
+// Module.
 var Page = {
   elements: [],
   ended: false,
@@ -430,16 +431,15 @@ Page.open = function (name, size) {
 Page.read = function (file, at, into, length) { HEAPU8.set(Page.opened[file].subarray(at, at + length), into); };
 Page.close = function (file) { Page.opened[file] = undefined; };
 
-// The program starts once the three pictures are in; its faces too, so
-// that the window's words show in them as it opens, each as it comes in
-// (the browser tells the whole set ready some frames later); and the
-// page's body, which holds the window: the script may come in before it.
+// The program starts once the three pictures are in, and its faces too,
+// so that the window's words show in them as it opens: each as it comes
+// in, where the browser tells the whole set ready some frames later.
 (Module['preRun'] = Module['preRun'] || []).push(function () {
+  Page.form = document.getElementById('Form1');
+  Layout.changed.push(Page.redraw);
+  Page.listen();
   addRunDependency('pictures');
-  Promise.all(Module['pictures'].concat(Module['faces'], [Module['parsed']])).then(function (files) {
-    Page.form = document.getElementById('Form1');
-    Layout.changed.push(Page.redraw);
-    Page.listen();
+  Promise.all(Module['pictures'].concat(Module['faces'])).then(function (files) {
     files.forEach(function (f) {
       if (f && f.bytes !== null) Page.files.set(f.name, f.bytes && new Uint8Array(f.bytes));
     });
