@@ -7,6 +7,15 @@ set(PLATFORM_PICTURE_FILES picture_file_posix.cpp picture_folder_posix.cpp)
 set(PLATFORM_DEFINITIONS "")
 set(PLATFORM_TESTS_RUN node)
 
+# The page's program starts while the player waits, on a phone's
+# processor too: its code is compiled for speed (-O2 in place of -Os,
+# which would win even after it), then linked whole with the library's
+# at the build type's size, with the smaller allocator, so that it stays
+# small to fetch.
+string(REPLACE -Os -O2 CMAKE_CXX_FLAGS_MINSIZEREL "${CMAKE_CXX_FLAGS_MINSIZEREL}")
+add_compile_options(-flto)
+add_link_options($<$<CONFIG:MinSizeRel>:-Os> -flto -sMALLOC=emmalloc)
+
 add_subdirectory(window/web)
 include(data/web/site.cmake)
 include(data/web/offline.cmake)

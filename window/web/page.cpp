@@ -32,7 +32,7 @@ EM_JS(void, js_ask, (const char* title, const char* prompt, int fault, int enter
     Page.asked = { title: UTF8ToString(title), prompt: UTF8ToString(prompt), fault: !!fault, enter: enter, escape: escape, buttons: [] };
 });
 EM_JS(void, js_ask_button, (const char* caption, int key, int answer), {
-    Page.asked.buttons.push({ caption: UTF8ToString(caption), key: key ? String.fromCharCode(key) : '', answer: answer });
+    Page.asked.buttons.push({ caption: UTF8ToString(caption), key: key ? String.fromCharCode(key) : "", answer: answer });
 });
 EM_JS(double, js_now, (), { return Page.now(); });
 EM_JS(void, js_wake, (int id, double delay), { Page.wake(id, delay); });
