@@ -1,6 +1,6 @@
-// The site is kept for a visit with no network (keeper.js), once the page
-// has loaded, which is when start.js brings this script: the keeper's
-// first fetches never hold up the game's start.
+// The site is kept for a visit with no network (keeper.js), once the
+// window has opened, which is when start.js brings this script: the
+// keeper's first fetches never hold up the game's start.
 // Once the window has opened the page fetches nothing more, so a new
 // version of the site that the keeper holds whole may take over then: the
 // next visit plays it, a reload of this page too.

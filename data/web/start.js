@@ -1,7 +1,7 @@
 // The page's parts in their order: the start-up picture is the first the
 // page draws (layout.js asked for it), then the program's code and its
 // script, its pictures, its faces and the rest of the art come in, and
-// the keeper once the page has loaded.  The code is compiled as it comes
+// the keeper once the window has opened.  The code is compiled as it comes
 // in; a picture the site lacks is simply not there, one that could not be
 // fetched is false.  The loading sign moves on as each part comes in.
 var Module = {};
@@ -40,7 +40,14 @@ var Module = {};
     // the window opens, and the option marks.
     Module.faces = Array.from(document.fonts, function (face) { return face.load().then(step, function () {}); });
     Layout.later.forEach(function (name) { new Image().src = Layout.art(name); });
-    if (document.readyState === 'complete') script('offline.js');
-    else addEventListener('load', function () { script('offline.js'); });
+    // The keeper once the window has opened (or the game has ended), so
+    // that its registration and first fetches never share the program's
+    // start.
+    var root = document.documentElement;
+    new MutationObserver(function (_, watch) {
+      if (root.dataset.state === 'loading') return;
+      watch.disconnect();
+      script('offline.js');
+    }).observe(root, { attributes: true, attributeFilter: ['data-state'] });
   });
 })();
