@@ -23,6 +23,12 @@ var Module = {};
   // line with it and a slow line would draw it late.  Its frame is not
   // waited for: the browser draws it while the rest comes in.
   Layout.startup.then(function () {
+    // The window opens after the frame that draws it: opened before, it
+    // would be the first picture of the page, which waits on the whole
+    // program.  A page out of sight draws no frame and waits for none.
+    Module.drawn = document.hidden ? null : new Promise(function (resolve) {
+      requestAnimationFrame(function () { setTimeout(resolve); });
+    });
     // The program first, which the window waits on longest: asked for
     // behind the rest, it would wait for a free connection to the host.
     Module.compiled = WebAssembly.compileStreaming(fetch('mrwuzzet.wasm')).catch(function () {

@@ -433,13 +433,14 @@ Page.close = function (file) { Page.opened[file] = undefined; };
 
 // The program starts once the three pictures are in, and its faces too,
 // so that the window's words show in them as it opens: each as it comes
-// in, where the browser tells the whole set ready some frames later.
+// in, where the browser tells the whole set ready some frames later; and
+// once the start-up picture has been drawn (start.js).
 (Module['preRun'] = Module['preRun'] || []).push(function () {
   Page.form = document.getElementById('Form1');
   Layout.changed.push(Page.redraw);
   Page.listen();
   addRunDependency('pictures');
-  Promise.all(Module['pictures'].concat(Module['faces'])).then(function (files) {
+  Promise.all(Module['pictures'].concat(Module['faces'], Module['drawn'])).then(function (files) {
     files.forEach(function (f) {
       if (f && f.bytes !== null) Page.files.set(f.name, f.bytes && new Uint8Array(f.bytes));
     });
