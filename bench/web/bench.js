@@ -27,7 +27,7 @@ const gz = (file) => zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
 // The site gzipped, pictures aside: each part, then all of it.
 function sizes() {
   const fonts = (dir) => fs.readdirSync(path.join(dir, 'fonts')).reduce((n, f) => n + gz(path.join(dir, 'fonts', f)), 0);
-  const parts = ['index.html', 'page.css', 'start.js', 'layout.js', 'mrwuzzet.js', 'mrwuzzet.wasm'].map((f) => [f, gz(path.join(SITE, f))])
+  const parts = ['index.html', 'start.js', 'mrwuzzet.js', 'mrwuzzet.wasm'].map((f) => [f, gz(path.join(SITE, f))])
     .concat([['fonts', fonts(SITE)], ['globe.ico', gz(path.join(SITE, 'globe.ico'))]]);
   const bare = gz(path.join(BENCH_SITE, 'bare.html')) + fonts(BENCH_SITE) + gz(path.join(BENCH_SITE, 'globe.ico'));
   let total = 0;

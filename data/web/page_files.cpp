@@ -8,11 +8,14 @@
 // are the title bar's and the desktop's.  Run by node as the site is
 // built:
 //   page_files FROM TO NAME SUMMARY PHRASE
-// FROM/index.html, page.css and manifest.webmanifest made into TO/;
-// PHRASE is the summary as within a sentence.
+// FROM/index.html, with FROM/page.css and FROM/layout.js in it, and
+// manifest.webmanifest made into TO/; PHRASE is the summary as within a
+// sentence.
 #include "art_list.h"
 #include "classic_scheme.h"
 #include "design.h"
+
+#include <emscripten.h>
 
 #include <cstdio>
 #include <fstream>
@@ -73,6 +76,20 @@ std::string colour(design::Colour c)
     return rgb;
 }
 
+// The page's policy names its own style and script by the digest of
+// their text, as "sha256-" and the digest in base64: node's.
+EM_JS(void, js_sha256, (const char* text, int size, char* digest, int room), {
+    const sum = require('crypto').createHash('sha256').update(HEAPU8.subarray(text, text + size)).digest('base64');
+    stringToUTF8('sha256-' + sum, digest, room);
+});
+
+std::string digest(const std::string& text)
+{
+    char s[64];
+    js_sha256(text.data(), int(text.size()), s, sizeof s);
+    return s;
+}
+
 // Every "@NAME@" of `page` in its place; throws where one is not there,
 // so that the page cannot lose one unseen.
 void put(std::string& page, const std::string& name, const std::string& value)
@@ -104,8 +121,22 @@ std::string style(const design::Design& d)
     return s + "}\n";
 }
 
-// `summary` as within a sentence.
-std::string page(const design::Design& d, std::string html, const std::string& name, const std::string& summary)
+// `text` as the whole of the page's element `tag`, and its digest as
+// DIGEST_NAME, where the page's policy names it; last of the page's
+// marks, so that no other is looked for inside it.
+void inline_element(std::string& html, const std::string& name, const std::string& tag, const std::string& text)
+{
+    if (text.find("</" + tag) != std::string::npos)
+        throw std::runtime_error(name + " would end its <" + tag + "> early");
+    put(html, name + "_DIGEST", digest(text));
+    put(html, name, text);
+}
+
+// `summary` as within a sentence; the page's style and its script that
+// sizes the window are in it, so that its first frame waits on no other
+// file.
+std::string page(const design::Design& d, std::string html, const std::string& name, const std::string& summary,
+                 const std::string& style, const std::string& layout)
 {
     put(html, "NAME", escaped(name));
     put(html, "SUMMARY", escaped(summary));
@@ -126,6 +157,8 @@ std::string page(const design::Design& d, std::string html, const std::string& n
     put(html, "ART", art);
     put(html, "RENDITIONS", std::to_string(art_list::renditions));
     put(html, "THEME", colour(classic::active_title));
+    inline_element(html, "LAYOUT", "script", layout);
+    inline_element(html, "STYLE", "style", style);
     return html;
 }
 
@@ -149,8 +182,8 @@ int main(int argc, char** argv)
     const std::string from = argv[1], to = argv[2];
     try {
         const design::Design& d = design::form1();
-        write(to + "/page.css", style(d) + read(from + "/page.css"));
-        write(to + "/index.html", page(d, read(from + "/index.html"), argv[3], argv[5]));
+        write(to + "/index.html", page(d, read(from + "/index.html"), argv[3], argv[5], style(d) + read(from + "/page.css"),
+                                       read(from + "/layout.js")));
         write(to + "/manifest.webmanifest", manifest(read(from + "/manifest.webmanifest"), argv[3], argv[4]));
     } catch (const std::exception& e) {
         std::cerr << "page_files: " << e.what() << "\n";

@@ -22,9 +22,11 @@ function(web_site target folder)
   set(outputs)
   # The game's name and summary as the desktop's files have them.
   include(${PROJECT_SOURCE_DIR}/data/app.cmake)
-  set(made index.html page.css manifest.webmanifest)
+  set(made index.html manifest.webmanifest)
   list(TRANSFORM made PREPEND ${folder}/ OUTPUT_VARIABLE made_files)
   list(TRANSFORM made PREPEND ${web_page_dir}/ OUTPUT_VARIABLE made_from)
+  # The page holds its style and the script that sizes the window.
+  list(APPEND made_from ${web_page_dir}/page.css ${web_page_dir}/layout.js)
   add_custom_command(OUTPUT ${made_files}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
     COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:page_files> ${web_page_dir} ${folder}
@@ -32,7 +34,7 @@ function(web_site target folder)
     DEPENDS page_files ${made_from} ${PROJECT_SOURCE_DIR}/data/app.cmake
     VERBATIM)
   list(APPEND outputs ${made_files})
-  foreach(from ${web_page_dir}/start.js ${web_page_dir}/layout.js
+  foreach(from ${web_page_dir}/start.js
       ${art}/globe.ico ${art}/nowuzzet.bmp ${art}/wuzzet.bmp ${art}/win.bmp)
     get_filename_component(name ${from} NAME)
     add_custom_command(OUTPUT ${folder}/${name} COMMAND ${CMAKE_COMMAND} -E copy ${from} ${folder}/${name} DEPENDS ${from})

@@ -1,12 +1,21 @@
 // The page under the strict policy it carries itself, served in its
-// header too: no script or style but the site's files, and WebAssembly
-// compiled.  A whole game with its boxes draws, listens and ends with
-// nothing refused.
+// header too: no script or style but the site's files and the page's own
+// style and script, named by their digests, and WebAssembly compiled.  A
+// whole game with its boxes draws, listens and ends with nothing refused.
 'use strict';
 const { SITE, PICTURES, fail, step, sleep, within, Game, readBmp, cellsShowing, scenario } = require('./lib');
+const crypto = require('crypto');
+const fs = require('fs');
 const path = require('path');
 
-const POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'";
+// The policy for the page's own style and script as the site holds them.
+const page = fs.readFileSync(path.join(SITE, 'index.html'), 'utf8');
+const digest = (tag) => {
+  const own = page.match(new RegExp(`<${tag}>([\\s\\S]*?)</${tag}>`));
+  if (!own) fail(`the page has no <${tag}> of its own`);
+  return `'sha256-${crypto.createHash('sha256').update(own[1]).digest('base64')}'`;
+};
+const POLICY = `default-src 'self'; script-src 'self' 'wasm-unsafe-eval' ${digest('script')}; style-src ${digest('style')}; img-src 'self'`;
 
 scenario(async (browser, serve) => {
   const url = await serve(SITE, {}, { headers: { 'Content-Security-Policy': POLICY } });
