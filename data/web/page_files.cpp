@@ -122,8 +122,8 @@ std::string style(const design::Design& d)
 }
 
 // `text` as the whole of the page's element `tag`, and its digest as
-// DIGEST_NAME, where the page's policy names it; last of the page's
-// marks, so that no other is looked for inside it.
+// NAME_DIGEST, where the page's policy names it; put in after the page's
+// words, so that their marks are not looked for inside it.
 void inline_element(std::string& html, const std::string& name, const std::string& tag, const std::string& text)
 {
     if (text.find("</" + tag) != std::string::npos)
