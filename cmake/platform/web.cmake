@@ -8,10 +8,10 @@ set(PLATFORM_DEFINITIONS "")
 set(PLATFORM_TESTS_RUN node)
 
 # The page's program starts while the player waits, on a phone's
-# processor too: its code is compiled for speed (-O2 in place of -Os,
-# which would win even after it), then linked whole with the library's
-# at the build type's size, with the smaller allocator, so that it stays
-# small to fetch.
+# processor too: its code is compiled for speed (-O2 in the place of -Os,
+# since emcc goes on compiling for size with -O2 after -Os), then linked
+# whole with the library's at the build type's size, with the smaller
+# allocator, so that it stays small to fetch.
 string(REPLACE -Os -O2 CMAKE_CXX_FLAGS_MINSIZEREL "${CMAKE_CXX_FLAGS_MINSIZEREL}")
 add_compile_options(-flto)
 add_link_options($<$<CONFIG:MinSizeRel>:-Os> -flto -sMALLOC=emmalloc)

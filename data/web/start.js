@@ -23,9 +23,10 @@ var Module = {};
   // line with it and a slow line would draw it late.  Its frame is not
   // waited for: the browser draws it while the rest comes in.
   Layout.startup.then(function () {
-    // The window opens after the frame that draws it: opened before, it
-    // would be the first picture of the page, which waits on the whole
-    // program.  A page out of sight draws no frame and waits for none.
+    // The window, though, opens only after the frame that draws it:
+    // opened before, it would be the page's first picture, which waits on
+    // the whole program.  A page out of sight draws no frame and waits
+    // for none.
     Module.drawn = document.hidden ? null : new Promise(function (resolve) {
       requestAnimationFrame(function () { setTimeout(resolve); });
     });
