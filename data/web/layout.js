@@ -12,15 +12,22 @@ var Layout = {
   ratio: 1,  // the screen's pixels to a design pixel
   scale: 1,  // the art's rendition: its design size times 1 to the renditions
   changed: [],  // what draws again at the screen's own pixels
+  fitted: null,  // the screen the window was last fitted to
   names: document.documentElement.dataset.art.split(' '),
   renditions: +document.documentElement.dataset.renditions,
 
   fit: function () {
-    var root = document.documentElement, style = getComputedStyle(root), dpr = devicePixelRatio;
-    var design = function (name) { return parseFloat(style.getPropertyValue(name)); };
-    var width = design('--client-width') + design('--frame-width'), height = design('--client-height') + design('--frame-height');
+    var root = document.documentElement, dpr = devicePixelRatio;
     // A finger's screen: a coarse pointer and nothing finer.
     var phone = matchMedia('(pointer: coarse)').matches && !matchMedia('(any-pointer: fine)').matches;
+    // A resize that leaves the screen as it was, as a phone tells one
+    // with the page's first frame, draws nothing again.
+    var screen = [root.clientWidth, root.clientHeight, innerHeight, dpr, phone].join(' ');
+    if (screen === Layout.fitted) return;
+    Layout.fitted = screen;
+    var style = getComputedStyle(root);
+    var design = function (name) { return parseFloat(style.getPropertyValue(name)); };
+    var width = design('--client-width') + design('--frame-width'), height = design('--client-height') + design('--frame-height');
     var ratio = dpr;
     if (phone) {
       // Two of the screen's pixels to spare, so that no rounding makes the page scroll.
