@@ -1,5 +1,6 @@
 // The window on the screen it is on, set before the page is first drawn,
-// so that nothing moves; the style sheet places it.  On a phone or a
+// so that nothing moves: the site's build writes this into the page's
+// head, after its style, which places the window.  On a phone or a
 // tablet the whole window, its frame and boxes too, grows to the largest
 // size that fits the viewport, as a denser screen draws it, at a whole
 // number of the screen's pixels to a design pixel where that still fills

@@ -38,7 +38,8 @@ inline constexpr const char* unfetched = "it could not be fetched";
 }  // namespace file_answer
 
 // Each platform supplies these two in its own file system's terms
-// (cmake/platform/): the folder that `file`, relative to the working
+// (cmake/platform/; the game's page its own, web_game_page in
+// window/web/CMakeLists.txt): the folder that `file`, relative to the working
 // directory, is looked for in, as the player would name it; and `file`
 // opened, once refusal() has passed both what the name leads to and what
 // was opened, or null and why not.

@@ -38,14 +38,21 @@ const fs::path site_folder = "/site";
 // What js_open_file tells instead of a file's number.
 enum Unopened { missing = -1, unfetched = -2, folder = -3 };
 
+// `path`, relative to the site's folder or whole, as a path inside that
+// folder ("." for the folder itself), or empty where it leads out of it.
+fs::path in_site(const fs::path& path)
+{
+    const fs::path inside = (site_folder / path).lexically_normal().lexically_relative(site_folder);
+    return inside.empty() || *inside.begin() == ".." ? fs::path() : inside;
+}
+
 // `file` by its path inside the site's folder, or "" outside it.  The
 // game's own names are the file's name alone, which needs no working out.
 std::string inside_site(const std::string& file)
 {
     if (file.find('/') == std::string::npos && file != "." && file != ".." && !file.empty())
         return file;
-    const fs::path inside = (site_folder / file).lexically_normal().lexically_relative(site_folder);
-    return inside.empty() || *inside.begin() == ".." ? "" : inside.generic_string();
+    return in_site(file).generic_string();
 }
 
 // The folder of the site the page came from, as the player knows it.
@@ -80,8 +87,8 @@ private:
 std::string picture_folder(const std::string& file)
 {
     const fs::path folder = (site_folder / file).parent_path().lexically_normal();
-    const fs::path inside = folder.lexically_relative(site_folder);
-    if (inside.empty() || *inside.begin() == "..")
+    const fs::path inside = in_site(folder);
+    if (inside.empty())
         return folder.string();
     return site() + (inside == "." ? "" : inside.generic_string() + "/");
 }
