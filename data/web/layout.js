@@ -64,6 +64,9 @@ Layout.follow();
 // is in (`startup`).
 Layout.startup = new Promise(function (resolve) {
   var picture = new Image();
+  // Not held back while the faces come in, as the browser holds back a
+  // picture: the page's whole start waits on this one.
+  picture.fetchPriority = 'high';
   picture.onload = picture.onerror = resolve;
   picture.src = Layout.art('startup');
 });
