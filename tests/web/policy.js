@@ -1,7 +1,7 @@
 // The page under the strict policy it carries itself, served in its
-// header too: no script or style but the site's files and the page's own
-// style and script, named by their digests, and WebAssembly compiled.  A
-// whole game with its boxes draws, listens and ends with nothing refused.
+// header too: no script but the site's files and the page's own, no style
+// but the page's own, each named by its digest, and WebAssembly compiled.
+// A whole game with its boxes draws, listens and ends with nothing refused.
 'use strict';
 const { SITE, PICTURES, fail, step, sleep, within, Game, readBmp, cellsShowing, scenario } = require('./lib');
 const crypto = require('crypto');

@@ -47,7 +47,8 @@ fs::path in_site(const fs::path& path)
 }
 
 // `file` by its path inside the site's folder, or "" outside it.  The
-// game's own names are the file's name alone, which needs no working out.
+// game's own names, opened at every load, are the file's name alone,
+// which needs no working out.
 std::string inside_site(const std::string& file)
 {
     if (file.find('/') == std::string::npos && file != "." && file != ".." && !file.empty())

@@ -410,9 +410,11 @@ var Page = {
 
 // The site's files the program reads (picture_file_web.cpp), by their
 // names in the site's folder: the bytes that came, or false for one the
-// network failed to bring, or 'folder'.  The three pictures, fetched by
-// the page's head, are here as the program starts, and it reads them from
-// here on every load.  An opened file keeps the bytes it was opened with.
+// network failed to bring, or 'folder' for a folder in a file's place,
+// which no fetch brings but which the game refuses as a desktop does.
+// The three pictures, fetched by the page's head, are here as the program
+// starts, and it reads them from here on every load.  An opened file
+// keeps the bytes it was opened with.
 Page.files = new Map();
 Page.opened = [];
 // A number to read the file by, or -1 no such file, -2 not fetched, -3 a
